@@ -1,0 +1,6 @@
+#pragma once
+#include "runtime/page_registry.h"
+
+#include <memory>
+
+std::unique_ptr<runtime::Page> makeForm8(runtime::PageRegistry &registry);

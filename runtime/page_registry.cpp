@@ -1,0 +1,104 @@
+#include "runtime/page_registry.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <stdexcept>
+
+namespace runtime {
+
+PageRegistry::PageRegistry(std::function<void()> endProgram)
+    : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
+{
+}
+
+PageRegistry::~PageRegistry()
+{
+    // The program is over: windows go without their Unload handlers.
+    ended_ = true;
+    for (const QPointer<Page> &page : loaded_)
+        delete page.data();
+    for (const QPointer<Page> &page : retired_)
+        delete page.data();
+}
+
+void PageRegistry::add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+
+void PageRegistry::redirect(std::string from, std::string to) { redirects_[std::move(from)] = std::move(to); }
+
+std::string PageRegistry::resolve(std::string_view name) const
+{
+    std::string target(name);
+    for (auto found = redirects_.find(target); found != redirects_.end() && !factories_.contains(target);
+         found = redirects_.find(target))
+        target = found->second;
+    return target;
+}
+
+Page *PageRegistry::reference(std::string_view name) const
+{
+    const auto found = references_.find(resolve(name));
+    return found == references_.end() ? nullptr : found->second;
+}
+
+Page &PageRegistry::instance(std::string_view name)
+{
+    const std::string target = resolve(name);
+    if (Page *existing = reference(target))
+        return *existing;
+    const auto factory = factories_.find(target);
+    if (factory == factories_.end())
+        throw std::invalid_argument("no page named " + target);
+    Page *page = factory->second(*this).release();
+    references_[target] = page;
+    loaded_.emplace_back(page);
+    page->Load();
+    return *page;
+}
+
+void PageRegistry::show(std::string_view name)
+{
+    if (ended_)
+        return;
+    instance(name).present();
+}
+
+void PageRegistry::release(const Page &page)
+{
+    const auto found = references_.find(page.pageName());
+    if (found != references_.end() && found->second == &page)
+        references_.erase(found);
+}
+
+void PageRegistry::unload(Page &page)
+{
+    const bool loaded = std::ranges::any_of(loaded_, [&](const QPointer<Page> &p) { return p == &page; });
+    if (ended_ || !loaded || std::ranges::find(unloading_, &page) != unloading_.end())
+        return;
+    unloading_.push_back(&page);
+    page.Unload();
+    std::erase(unloading_, &page);
+    // A page that kept its reference would leave it dangling once the window goes.
+    release(page);
+    std::erase_if(loaded_, [&](const QPointer<Page> &p) { return p == &page || p.isNull(); });
+    page.hide();
+    page.deleteLater();
+    std::erase_if(retired_, [](const QPointer<Page> &p) { return p.isNull(); });
+    retired_.emplace_back(&page);
+    if (loadedCount() == 0)
+        end();
+}
+
+void PageRegistry::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    endProgram_();
+}
+
+std::size_t PageRegistry::loadedCount() const
+{
+    return static_cast<std::size_t>(std::ranges::count_if(loaded_, [](const QPointer<Page> &p) { return !p.isNull(); }));
+}
+
+} // namespace runtime

@@ -1,0 +1,62 @@
+#pragma once
+// One global instance per page name: created on first use, released by the page's own Unload
+// handler, and alive until its unload has finished. The program ends when an unload finishes with
+// no page left, or at once on end().
+#include "runtime/page.h"
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+class PageRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Page>(PageRegistry &)>;
+
+    // endProgram stops the program; by default it leaves the application's event loop.
+    explicit PageRegistry(std::function<void()> endProgram = {});
+    ~PageRegistry();
+    PageRegistry(const PageRegistry &) = delete;
+    PageRegistry &operator=(const PageRegistry &) = delete;
+
+    void add(std::string name, Factory factory);
+    // Shows `to` wherever `from` is asked for, while `from` has no page of its own.
+    void redirect(std::string from, std::string to);
+
+    // The page's global instance: a fresh, loaded one when the reference is empty.
+    Page &instance(std::string_view name);
+    // The reference as it stands, null when empty.
+    Page *reference(std::string_view name) const;
+
+    // Loads the page where needed and brings it into view; returns at once.
+    void show(std::string_view name);
+    // Empties the page's global reference; the instance lives on until its unload has finished.
+    void release(const Page &page);
+    // Runs the page's Unload handler inside the call, then the window goes. Ends the program
+    // when no page is left.
+    void unload(Page &page);
+    // Stops the program at once; no Unload handler runs.
+    void end();
+
+    bool ended() const { return ended_; }
+    std::size_t loadedCount() const;
+
+private:
+    std::string resolve(std::string_view name) const;
+
+    std::function<void()> endProgram_;
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::map<std::string, std::string, std::less<>> redirects_;
+    std::map<std::string, Page *, std::less<>> references_;
+    std::vector<QPointer<Page>> loaded_;
+    std::vector<Page *> unloading_;
+    std::vector<QPointer<Page>> retired_; // unloaded, waiting for their deferred deletion
+    bool ended_ = false;
+};
+
+} // namespace runtime
