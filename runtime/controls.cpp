@@ -84,14 +84,6 @@ void TextBox::applyColours()
     setPalette(colours);
 }
 
-void TextBox::changeEvent(QEvent *event)
-{
-    // The menu-text colour follows the system whenever its palette changes.
-    if (event->type() == QEvent::ApplicationPaletteChange && colours_.text.kind == Colour::Kind::MenuText)
-        applyColours();
-    QLineEdit::changeEvent(event);
-}
-
 Image::Image(QWidget *page, const ControlRecord &record)
     : Clickable<QWidget>(page)
     , picture_(record.content)

@@ -50,12 +50,10 @@ class TextBox : public QLineEdit {
 public:
     TextBox(QWidget *page, const ControlRecord &record);
     int tabIndex() const { return tabIndex_; }
-
-protected:
-    void changeEvent(QEvent *event) override;
+    // Resolves the layout's colours again, so that a system colour follows the system's palette.
+    void applyColours();
 
 private:
-    void applyColours();
     Colours colours_;
     int tabIndex_;
 };

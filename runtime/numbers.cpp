@@ -115,6 +115,9 @@ std::string numberToText(double value)
 
 double textToNumber(std::string_view text)
 {
+    // Our own texts hold only these characters; from_chars alone would also take "inf" and "nan".
+    if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
+        return 0.0;
     const bool negative = !text.empty() && text.front() == '-';
     const auto e = text.find_first_of("eE");
     long exponent = 0;

@@ -87,6 +87,15 @@ void Page::present()
         (*first)->setFocus(Qt::OtherFocusReason);
 }
 
+bool Page::event(QEvent *event)
+{
+    // Windows hear of a new system palette; the boxes' system colours follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        for (TextBox *box : focusOrder_)
+            box->applyColours();
+    return QWidget::event(event);
+}
+
 void Page::paintEvent(QPaintEvent *)
 {
     if (!record_.picture)

@@ -33,6 +33,7 @@ protected:
     PageRegistry &registry() const { return registry_; }
     void onClick(const char *control, std::function<void()> handler);
 
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // A close request from the window system is an unload, exactly like the page's own way on.
     void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,74 @@
+#include "tests/pages/page_driver.h"
+
+#include "shell/module1.h"
+#include "shell/shell_pages.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace testing_pages {
+
+QPoint centreOf(const runtime::Page &page, const char *control)
+{
+    auto *widget = page.findChild<QWidget *>(control);
+    EXPECT_NE(widget, nullptr) << control;
+    return widget ? widget->geometry().center() : QPoint();
+}
+
+void clickAt(runtime::Page &page, QPoint position)
+{
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, position);
+}
+
+void click(runtime::Page &page, const char *control) { clickAt(page, centreOf(page, control)); }
+
+void typeText(runtime::Page &page, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(page.windowHandle(), c.toLatin1());
+}
+
+void pressKey(runtime::Page &page, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(page.windowHandle(), key, modifiers);
+}
+
+QString focusedControl()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QuizTest::QuizTest()
+    : pages([this] { ended = true; })
+{
+    addQuizPages(pages);
+    Модуль1::TotalScore = 0;
+}
+
+QuizTest::~QuizTest() { settle(); }
+
+bool QuizTest::isShown(const char *name) const
+{
+    const runtime::Page *page = pages.reference(name);
+    return page && page->isVisible();
+}
+
+runtime::Page &QuizTest::shown(const char *name)
+{
+    runtime::Page *page = pages.reference(name);
+    if (!page || !page->isVisible()) {
+        ADD_FAILURE() << name << " is not shown";
+        throw std::runtime_error(std::string(name) + " is not shown");
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(page));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(page));
+    return *page;
+}
+
+void QuizTest::startAt(const char *name) { pages.show(name); }
+
+} // namespace testing_pages
