@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 namespace e2e {
 
@@ -113,3 +114,9 @@ inline QImage inkMask(const QImage &shot, QRect glyph, const ColourTest &ink = i
 }
 
 } // namespace e2e
+
+// For gtest's messages; QRect lives in the global namespace, so its printer must too.
+inline void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << '(' << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
+}
