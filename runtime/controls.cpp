@@ -49,11 +49,11 @@ Label::Label(QWidget *page, const ControlRecord &record)
     setAlignment(Qt::AlignTop | ((record.other.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
     setText(QString::fromUtf8(record.content ? record.content : ""));
 
+    // Colours the layout does not set are the platform's label colours, not the page's.
+    const QPalette platform = QApplication::palette(this);
     QPalette colours = palette();
-    if (const auto text = resolve(record.colours.text))
-        colours.setColor(QPalette::WindowText, *text);
-    if (const auto background = resolve(record.colours.background))
-        colours.setColor(QPalette::Window, *background);
+    colours.setColor(QPalette::WindowText, resolve(record.colours.text).value_or(platform.color(QPalette::WindowText)));
+    colours.setColor(QPalette::Window, resolve(record.colours.background).value_or(platform.color(QPalette::Window)));
     setPalette(colours);
     setAutoFillBackground(record.colours.background.kind != Colour::Kind::Transparent);
 }

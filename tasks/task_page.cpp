@@ -13,6 +13,8 @@ TaskPage::TaskPage(runtime::PageRegistry &registry, const runtime::PageRecord &l
     : Page(registry, layout)
     , frame_(frame)
 {
+    // A keys table naming a control the layout lacks fails here, when the page is made.
+    image(frame.checkPicture);
     textBox(frame.scoreBox);
     for (const KeyRow &row : frame.keys)
         textBox(row.box);
