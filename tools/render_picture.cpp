@@ -1,7 +1,7 @@
 // Renders one vector picture source to the stored format and exact pixel size the quiz embeds.
 // Usage: render_picture SOURCE.svg OUTPUT WIDTH HEIGHT [COLOURS]
 // OUTPUT's suffix picks the format: .jpg (JPEG), .bmp (24-bit BMP) or .png; COLOURS (2 or 16)
-// reduces a PNG to that many colours, as the small icon images need.
+// reduces a PNG to that many colours, each pixel to its nearest, as the small icon images need.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,11 +15,11 @@ QList<QRgb> paletteOf(int colours)
 {
     if (colours == 2)
         return {qRgb(0, 0, 0), qRgb(255, 255, 255)};
-    // The sixteen colours of the classic 4-bit icon palette.
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    // Sixteen colours chosen for a pink cartoon face: greys, pinks, blues, reds and a few others.
+    return {qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(128, 128, 128), qRgb(200, 200, 200),
+            qRgb(255, 214, 222), qRgb(246, 168, 186), qRgb(214, 110, 140), qRgb(150, 60, 80),
+            qRgb(0, 0, 128),     qRgb(60, 110, 220),  qRgb(170, 200, 255), qRgb(220, 30, 30),
+            qRgb(128, 0, 0),     qRgb(140, 90, 40),   qRgb(255, 220, 0),   qRgb(40, 160, 60)};
 }
 
 int fail(const char *what, const char *name)
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     } else if (output.endsWith(".png")) {
         if (colours == 2 || colours == 16)
             image = image.convertToFormat(QImage::Format_Indexed8, paletteOf(colours),
-                                          colours == 2 ? Qt::ThresholdDither : Qt::DiffuseDither);
+                                          Qt::ThresholdDither);
         saved = image.save(output, "PNG");
     } else {
         return fail("unknown output format", argv[2]);
