@@ -20,8 +20,12 @@ TEST_F(QuizTest, TitlePictureLiesRightOfAPlainStripAndThePageCoversTheScreen)
 
     const QRect picture = title::picture.pixels();
     const QRect band = title::band.pixels();
-    EXPECT_GT(countPixels(screen, band, isStrongYellow), band.width() * band.height() * 3 / 4)
+    // Mostly yellow, for all the lettering and stars on it; the wall with the bunting below is not.
+    EXPECT_GT(countPixels(screen, band, isStrongYellow), band.width() * band.height() * 3 / 5)
         << "the yellow title band is not at the top";
+    const QRect belowBand = title::belowBand.pixels();
+    EXPECT_LT(countPixels(screen, belowBand, isStrongYellow), belowBand.width() * belowBand.height() / 10)
+        << "the yellow title band reaches too far down";
     EXPECT_TRUE(allPixels(screen, QRect(0, 0, picture.left(), screenSize.height()), isPlainGrey))
         << "the strip left of the picture is not plain background";
     // The picture's own first column and last row are drawn, so it is neither moved nor cut short.
@@ -30,7 +34,8 @@ TEST_F(QuizTest, TitlePictureLiesRightOfAPlainStripAndThePageCoversTheScreen)
               picture.width() / 2);
     // Beyond the picture lies the page's own background, not the black of the bare screen.
     EXPECT_TRUE(allPixels(screen, QRect(picture.right() + 2, 0, screenSize.width(), screenSize.height()), isPlainGrey));
-    EXPECT_TRUE(allPixels(screen, QRect(0, picture.bottom() + 2, screenSize.width(), screenSize.height()), isPlainGrey));
+    EXPECT_TRUE(
+        allPixels(screen, QRect(0, picture.bottom() + 2, screenSize.width(), screenSize.height()), isPlainGrey));
 }
 
 // --- Ways out of the program ---
@@ -145,9 +150,9 @@ TEST_F(QuizTest, AboutPageShowsTheBoardTextAndContinuesToTask1)
     keepShot("about");
     const QRect board = about::boardText.pixels();
     // Lines of chalk text run across the board, from its left part to its right part.
-    EXPECT_GT(countPixels(shot(), board, isBoardInk), 3000);
-    EXPECT_GT(countPixels(shot(), board.adjusted(0, 0, -board.width() / 2, 0), isBoardInk), 1000);
-    EXPECT_GT(countPixels(shot(), board.adjusted(board.width() / 2, 0, 0, 0), isBoardInk), 300);
+    EXPECT_GT(countPixels(shot(), board, isBoardInk), 8000);
+    EXPECT_GT(countPixels(shot(), board.adjusted(0, 0, -board.width() / 2, 0), isBoardInk), 3000);
+    EXPECT_GT(countPixels(shot(), board.adjusted(board.width() / 2, 0, 0, 0), isBoardInk), 3000);
     EXPECT_TRUE(isBoardGreen(pixelAt(shot(), about::bareBoardX, about::bareBoardY).rgb()));
 
     ASSERT_TRUE(clickAndWaitFor(about::continueButton, Page::Task1));
@@ -182,7 +187,7 @@ TEST_F(QuizTest, ResultsPageGradesTheAttemptAndRestartBeginsAfresh)
     })) << "no grade message appeared";
     keepShot("graded");
     // " 15  из 125 возможных": a long line of glyphs, and the picture and thanks beside it.
-    EXPECT_GE(glyphRuns(shot(), results::scoreText.inside(4)).size(), 12u);
+    EXPECT_GE(glyphRuns(shot(), results::scoreText.inside(4)).size(), 12);
     const QRect picture = results::picture.pixels();
     EXPECT_GT(countPixels(shot(), picture, notPeach), picture.width() * picture.height() / 2);
     EXPECT_GT(countPixels(shot(), results::thanks.pixels(), isDarkRed), 200);

@@ -24,6 +24,7 @@ inline constexpr TwipsRect continueArea{12120, 8040, 2895, 975};
 inline constexpr TwipsRect exitArea{12360, 9120, 2535, 1095};
 // Inside the yellow title band, clear of its rounded ends.
 inline constexpr TwipsRect band{600, 300, 13800, 1200};
+inline constexpr TwipsRect belowBand{300, 1950, 11400, 600};
 } // namespace title
 
 namespace about {
@@ -70,18 +71,18 @@ inline bool shows(const QImage &shot, Page page)
     case Page::Title: {
         const QRect band = title::band.pixels();
         const QRect leftStrip(0, 0, title::picture.left / twipsPerPixel, screenSize.height());
-        return countPixels(shot, band, isStrongYellow) > band.width() * band.height() / 2
-               && allPixels(shot, leftStrip, isPlainGrey) && isPlainGrey(screenCorner(shot));
+        return countPixels(shot, band, isStrongYellow) > band.width() * band.height() / 2 &&
+               allPixels(shot, leftStrip, isPlainGrey) && isPlainGrey(screenCorner(shot));
     }
     case Page::About:
-        return isBoardGreen(pixelAt(shot, about::bareBoardX, about::bareBoardY).rgb())
-               && countPixels(shot, about::boardText.pixels(), isBoardInk) > 1000 && isPlainGrey(screenCorner(shot));
+        return isBoardGreen(pixelAt(shot, about::bareBoardX, about::bareBoardY).rgb()) &&
+               countPixels(shot, about::boardText.pixels(), isBoardInk) > 1000 && isPlainGrey(screenCorner(shot));
     case Page::Task1:
-        return isPeach(pixelAt(shot, task1::bareX, task1::bareY).rgb()) && isPeach(screenCorner(shot))
-               && std::ranges::all_of(task1::answerBoxes, [&](const TwipsRect &box) { return whiteBoxAt(shot, box); });
+        return isPeach(pixelAt(shot, task1::bareX, task1::bareY).rgb()) && isPeach(screenCorner(shot)) &&
+               std::ranges::all_of(task1::answerBoxes, [&](const TwipsRect &box) { return whiteBoxAt(shot, box); });
     case Page::Results:
-        return isPeach(screenCorner(shot)) && countPixels(shot, results::heading.pixels(), isDarkRed) > 1000
-               && isPeach(pixelAt(shot, results::bareX, results::bareY).rgb());
+        return isPeach(screenCorner(shot)) && countPixels(shot, results::heading.pixels(), isDarkRed) > 1000 &&
+               isPeach(pixelAt(shot, results::bareX, results::bareY).rgb());
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <thread>
@@ -18,15 +19,20 @@ constexpr int toolTimeoutMs = 10000;
 constexpr int startTimeoutMs = 10000;
 constexpr int pollMs = 100;
 
+// A display is free when no live server holds its lock; a server killed outright leaves a lock
+// behind, which the next server on that number clears itself.
 bool displayTaken(int number)
 {
-    return QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-           || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    if (!lock.open(QIODevice::ReadOnly))
+        return QFile::exists(lock.fileName());
+    const pid_t owner = static_cast<pid_t>(lock.readAll().trimmed().toLong());
+    return owner <= 0 || kill(owner, 0) == 0 || errno != ESRCH;
 }
 
 // Process-wide settings that would move or restyle what the pages draw.
 const char *const unwantedVariables[] = {
-    "WAYLAND_DISPLAY",  "QT_SCALE_FACTOR",        "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+    "WAYLAND_DISPLAY",   "QT_SCALE_FACTOR",      "QT_SCREEN_SCALE_FACTORS",   "QT_FONT_DPI",
     "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_ENABLE_HIGHDPI_SCALING", "XAUTHORITY",
 };
 
@@ -52,7 +58,8 @@ bool QuizSession::start()
     }
     QDir(home_.path()).mkpath(QStringLiteral("config"));
     QDir(home_.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return startServer() && (!hasWindowManager() || startWindowManager()) && startProgram();
 }
 
@@ -70,8 +77,9 @@ std::unique_ptr<QProcess> QuizSession::spawn(const QString &program, const QStri
     process->setProcessEnvironment(environment);
     process->setProgram(program);
     process->setArguments(arguments);
-    // Should the test binary itself be killed, nothing of the session outlives it.
-    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // Should the test binary itself be killed, nothing of the session outlives it; a terminated
+    // Xvfb also takes its lock and socket with it.
+    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     return process;
 }
 
@@ -107,10 +115,11 @@ bool QuizSession::startServer()
         if (displayTaken(number))
             continue;
         displayNumber_ = number;
-        server_ = spawn(QStringLiteral("Xvfb"), {display(), QStringLiteral("-screen"), QStringLiteral("0"),
-                                                 QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
-                                                 QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                                                 QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        server_ =
+            spawn(QStringLiteral("Xvfb"), {display(), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                                           QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
         server_->setStandardOutputFile(home_.filePath(QStringLiteral("xvfb.log")));
         server_->setProcessChannelMode(QProcess::MergedChannels);
         server_->start();
@@ -119,12 +128,17 @@ bool QuizSession::startServer()
             return false;
         }
         const QDeadlineTimer deadline(startTimeoutMs);
-        // Another server may take the number between our look and Xvfb's; then Xvfb exits.
-        while (!server_->waitForFinished(pollMs) && !deadline.hasExpired()) {
+        // Another server may take the number between our look and Xvfb's; then Xvfb exits and
+        // the next number is tried.
+        while (!server_->waitForFinished(pollMs)) {
             if (runTool(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), display()}))
                 return true;
+            if (deadline.hasExpired()) {
+                error_ = QStringLiteral("Xvfb on %1 accepts no connections: %2").arg(display(), error_);
+                return false;
+            }
         }
-        stop(server_);
+        server_.reset();
     }
     error_ = QStringLiteral("no free X display between :%1 and :%2").arg(firstDisplay).arg(lastDisplay);
     return false;
@@ -176,10 +190,10 @@ void QuizSession::stop(std::unique_ptr<QProcess> &process)
 QList<QRect> QuizSession::pageGeometries()
 {
     QByteArray answer;
-    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--class"), QStringLiteral("zorniks-quiz"),
-                                             QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                             QStringLiteral("%@")},
+    if (!runTool(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                  QStringLiteral("zorniks-quiz"), QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                  QStringLiteral("%@")},
                  &answer))
         return {};
     QList<QRect> pages;
@@ -223,10 +237,10 @@ bool QuizSession::pagesAtOrigin()
 
 bool QuizSession::clickTwips(int x, int y)
 {
-    return pagesAtOrigin()
-           && runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                                  QString::number(x / twipsPerPixel), QString::number(y / twipsPerPixel),
-                                                  QStringLiteral("click"), QStringLiteral("1")});
+    return pagesAtOrigin() &&
+           runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x / twipsPerPixel),
+                    QString::number(y / twipsPerPixel), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool QuizSession::clickCentre(const TwipsRect &area)
@@ -236,13 +250,11 @@ bool QuizSession::clickCentre(const TwipsRect &area)
 
 bool QuizSession::typeText(const QString &text)
 {
-    return runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    return runTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
 }
 
-bool QuizSession::key(const QString &name)
-{
-    return runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name});
-}
+bool QuizSession::key(const QString &name) { return runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name}); }
 
 bool QuizSession::closeRequest()
 {
@@ -251,8 +263,9 @@ bool QuizSession::closeRequest()
         return false;
     }
     QByteArray windows;
-    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--class"), QStringLiteral("zorniks-quiz")},
+    if (!runTool(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                  QStringLiteral("zorniks-quiz")},
                  &windows))
         return false;
     const QList<QByteArray> ids = windows.trimmed().split('\n');
@@ -261,15 +274,16 @@ bool QuizSession::closeRequest()
         return false;
     }
     // The window manager's close message: the same as its close button or Alt+F4.
-    return runTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::fromLatin1(ids.first())});
+    return runTool(QStringLiteral("wmctrl"),
+                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::fromLatin1(ids.first())});
 }
 
 QImage QuizSession::screenshot()
 {
     QByteArray bitmap;
     // A plain bitmap: much quicker to write and read back than PNG, and just as exact.
-    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("bmp3:-")},
-                 &bitmap))
+    if (!runTool(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("bmp3:-")}, &bitmap))
         return {};
     last_ = QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32);
     if (last_.isNull())
@@ -287,7 +301,8 @@ bool QuizSession::waitUntil(const std::function<bool(const QImage &)> &shows, Ti
         if (!shot.isNull() && shows(shot))
             return true;
         if (deadline.hasExpired()) {
-            error_ = QStringLiteral("the screen did not show what was awaited");
+            if (!shot.isNull())
+                error_ = QStringLiteral("the screen did not show what was awaited");
             return false;
         }
         if (!programRunning()) {

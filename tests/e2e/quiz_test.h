@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 namespace e2e {
@@ -37,9 +38,9 @@ protected:
     void keepShot(const char *what)
     {
         const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-        QString name = QStringLiteral("%1.%2-%3-%4")
-                           .arg(test->test_suite_name(), test->name(), quiz().hasWindowManager() ? "openbox" : "bare",
-                                what);
+        QString name =
+            QStringLiteral("%1.%2-%3-%4")
+                .arg(test->test_suite_name(), test->name(), quiz().hasWindowManager() ? "openbox" : "bare", what);
         name.replace(QLatin1Char('/'), QLatin1Char('_'));
         QDir().mkpath(QStringLiteral("/tmp/e2e-shots"));
         shot().save(QStringLiteral("/tmp/e2e-shots/%1.png").arg(name));
@@ -49,8 +50,8 @@ protected:
     {
         if (quiz().waitUntil([page](const QImage &screen) { return shows(screen, page); }))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the " << pageName(page) << " did not appear: "
-                                           << quiz().lastError().toStdString();
+        return testing::AssertionFailure()
+               << "the " << pageName(page) << " did not appear: " << quiz().lastError().toStdString();
     }
 
     testing::AssertionResult click(const TwipsRect &area)
@@ -85,7 +86,8 @@ protected:
     testing::AssertionResult answer(const QStringList &answers)
     {
         for (qsizetype i = 0; i < answers.size(); ++i) {
-            if ((i > 0 && !quiz().key(QStringLiteral("Tab"))) || (!answers[i].isEmpty() && !quiz().typeText(answers[i])))
+            if ((i > 0 && !quiz().key(QStringLiteral("Tab"))) ||
+                (!answers[i].isEmpty() && !quiz().typeText(answers[i])))
                 return testing::AssertionFailure() << quiz().lastError().toStdString();
         }
         return testing::AssertionSuccess();
@@ -96,7 +98,8 @@ protected:
         testing::AssertionResult clicked = click(task1::checkPicture);
         if (!clicked)
             return clicked;
-        if (quiz().waitUntil([](const QImage &screen) { return !glyphRuns(screen, task1::scoreBox.inside(3)).isEmpty(); }))
+        if (quiz().waitUntil(
+                [](const QImage &screen) { return !glyphRuns(screen, task1::scoreBox.inside(3)).isEmpty(); }))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "no score appeared: " << quiz().lastError().toStdString();
     }

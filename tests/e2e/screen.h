@@ -34,8 +34,8 @@ inline QColor pixelAt(const QImage &shot, int xTwips, int yTwips)
 
 inline bool near(QRgb pixel, QColor colour, int tolerance = 3)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
-           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
 inline const QColor peach{255, 224, 192};
@@ -52,7 +52,8 @@ inline bool isBoardGreen(QRgb pixel) { return qGreen(pixel) > qRed(pixel) + 40 &
 // The plain window background of a page without a colour of its own.
 inline bool isPlainGrey(QRgb pixel)
 {
-    return qRed(pixel) >= 200 && std::abs(qRed(pixel) - qGreen(pixel)) <= 3 && std::abs(qGreen(pixel) - qBlue(pixel)) <= 3;
+    return qRed(pixel) >= 200 && std::abs(qRed(pixel) - qGreen(pixel)) <= 3 &&
+           std::abs(qGreen(pixel) - qBlue(pixel)) <= 3;
 }
 
 inline int countPixels(const QImage &shot, QRect area, const ColourTest &test)
