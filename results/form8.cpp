@@ -72,3 +72,5 @@ private:
 } // namespace
 
 std::unique_ptr<Page> makeForm8(PageRegistry &registry) { return std::make_unique<Form8>(registry); }
+
+const PageRecord &form8Layout() { return page; }

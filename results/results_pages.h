@@ -4,3 +4,4 @@
 #include <memory>
 
 std::unique_ptr<runtime::Page> makeForm8(runtime::PageRegistry &registry);
+const runtime::PageRecord &form8Layout();

@@ -2,6 +2,9 @@
 
 #include "runtime/units.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 
 namespace runtime {
@@ -22,6 +25,19 @@ QFont toQFont(const Font &font)
     result.setBold(font.style & Bold);
     result.setItalic(font.style & Italic);
     return result;
+}
+
+void prepareText(const PageRecord &page)
+{
+    QImage scratch(64, 64, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    for (const ControlRecord &control : page.controls) {
+        if (control.kind == ControlKind::Image)
+            continue;
+        painter.setFont(control.font.face ? toQFont(control.font) : QApplication::font());
+        const bool caption = control.kind == ControlKind::Label && control.content;
+        painter.drawText(0, 32, QString::fromUtf8(caption ? control.content : "0123456789+-.,"));
+    }
 }
 
 } // namespace runtime

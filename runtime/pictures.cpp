@@ -1,8 +1,15 @@
 #include "runtime/pictures.h"
 
+#include "runtime/units.h"
+
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QScreen>
 #include <QString>
+#include <QThreadPool>
+#include <future>
+#include <mutex>
 
 namespace runtime {
 namespace {
@@ -15,27 +22,90 @@ struct Key {
 
 size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.path, key.size.width(), key.size.height()); }
 
-QHash<Key, QImage> &cache()
+// A decode is entered before it starts, so that the GUI thread and the preparing thread never
+// decode the same picture twice. Entries are never removed: references to them stay valid.
+struct Cache {
+    std::mutex mutex;
+    QHash<Key, std::shared_future<QImage>> images;
+};
+
+Cache &cache()
 {
-    static QHash<Key, QImage> images;
-    return images;
+    static Cache instance;
+    return instance;
+}
+
+// The decode of the key, started here unless it is already known.
+std::shared_future<QImage> decode(const Key &key)
+{
+    Cache &shared = cache();
+    std::promise<QImage> result;
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (const auto found = shared.images.constFind(key); found != shared.images.cend())
+            return *found;
+        shared.images.insert(key, result.get_future().share());
+    }
+    QImageReader reader(key.path);
+    if (key.size.isValid())
+        reader.setScaledSize(key.size);
+    result.set_value(reader.read());
+    const std::lock_guard lock(shared.mutex);
+    return shared.images.value(key);
+}
+
+QThreadPool &preparation()
+{
+    // The cache is made first, so that it outlives the thread that fills it.
+    cache();
+    static QThreadPool pool;
+    // One thread: the GUI thread keeps the other cores for painting.
+    static const bool single = (pool.setMaxThreadCount(1), true);
+    Q_UNUSED(single);
+    return pool;
 }
 
 } // namespace
 
 const QImage &picture(const char *path, QSize size)
 {
-    Key key{QString::fromUtf8(path), size};
-    auto found = cache().find(key);
-    if (found == cache().end()) {
-        QImageReader reader(key.path);
-        if (size.isValid())
-            reader.setScaledSize(size);
-        found = cache().insert(key, reader.read());
-    }
-    return *found;
+    // The shared state lives in the cache for good, so the reference outlives the future.
+    return decode(Key{QString::fromUtf8(path), size}).get();
 }
 
 const QImage &picture(const char *path) { return picture(path, QSize()); }
+
+void preparePictures(const PageRecord &page)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    std::vector<Key> keys;
+    if (page.picture)
+        keys.push_back({QString::fromUtf8(page.picture), QSize()});
+    for (const ControlRecord &control : page.controls) {
+        if (control.kind != ControlKind::Image || !control.content)
+            continue;
+        const QSize shown = twipsToPixels(control.left, control.top, control.width, control.height).size();
+        keys.push_back({QString::fromUtf8(control.content), (QSizeF(shown) * ratio).toSize()});
+    }
+    for (Key &key : keys)
+        preparation().start([key = std::move(key)] { decode(key); });
+}
+
+bool pictureReady(const char *path, QSize size)
+{
+    Cache &shared = cache();
+    const std::lock_guard lock(shared.mutex);
+    const auto found = shared.images.constFind(Key{QString::fromUtf8(path), size});
+    return found != shared.images.cend() && found->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void waitForPreparation() { preparation().waitForDone(); }
+
+void cancelPreparation()
+{
+    preparation().clear();
+    preparation().waitForDone();
+}
 
 } // namespace runtime

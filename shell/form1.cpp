@@ -59,3 +59,5 @@ private:
 } // namespace
 
 std::unique_ptr<Page> makeForm1(PageRegistry &registry) { return std::make_unique<Form1>(registry); }
+
+const PageRecord &form1Layout() { return page; }

@@ -56,3 +56,5 @@ private:
 } // namespace
 
 std::unique_ptr<Page> makeForm9(PageRegistry &registry) { return std::make_unique<Form9>(registry); }
+
+const PageRecord &form9Layout() { return page; }

@@ -1,9 +1,11 @@
 #include "runtime/fonts.h"
 #include "runtime/page_registry.h"
+#include "runtime/pictures.h"
 #include "shell/shell_pages.h"
 #include "shell/window_icon.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -16,9 +18,19 @@ int main(int argc, char **argv)
     // The pages decide when the program ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::installFaceSubstitutions();
-
-    runtime::PageRegistry pages;
-    addQuizPages(pages);
-    pages.show("Form1");
-    return QApplication::exec();
+    int status = 0;
+    {
+        runtime::PageRegistry pages;
+        addQuizPages(pages);
+        pages.show("Form1");
+        // Once the title page is up, the other pages' pictures and text are made ready before
+        // a child can click on to them; before that they would only slow the title page down.
+        QTimer::singleShot(std::chrono::milliseconds(250), &app, [] {
+            prepareQuizPictures();
+            prepareQuizTextLater(std::chrono::milliseconds(0), 1);
+        });
+        status = QApplication::exec();
+    }
+    runtime::cancelPreparation();
+    return status;
 }

@@ -1,6 +1,12 @@
 #include "results/results_pages.h"
+#include "runtime/fonts.h"
+#include "runtime/pictures.h"
 #include "shell/shell_pages.h"
 #include "tasks/task_pages.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <array>
 
 void addQuizPages(runtime::PageRegistry &registry)
 {
@@ -10,4 +16,36 @@ void addQuizPages(runtime::PageRegistry &registry)
     registry.add("Form9", makeForm9);
     // Tasks 2 to 6 are not built yet: task 1 leads straight on to the results page.
     registry.redirect("Form3", "Form8");
+}
+
+namespace {
+
+// In the order a child meets the pages.
+std::array<const runtime::PageRecord *, 4> layouts()
+{
+    return {&form1Layout(), &form2Layout(), &form9Layout(), &form8Layout()};
+}
+
+} // namespace
+
+void prepareQuizPictures()
+{
+    for (const runtime::PageRecord *layout : layouts())
+        runtime::preparePictures(*layout);
+}
+
+void prepareQuizText()
+{
+    for (const runtime::PageRecord *layout : layouts())
+        runtime::prepareText(*layout);
+}
+
+void prepareQuizTextLater(std::chrono::milliseconds delay, std::size_t page)
+{
+    if (page >= layouts().size())
+        return;
+    QTimer::singleShot(delay, QCoreApplication::instance(), [page] {
+        runtime::prepareText(*layouts()[page]);
+        prepareQuizTextLater(std::chrono::milliseconds(0), page + 1);
+    });
 }

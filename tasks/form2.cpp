@@ -87,3 +87,5 @@ private:
 } // namespace
 
 std::unique_ptr<Page> makeForm2(PageRegistry &registry) { return std::make_unique<Form2>(registry); }
+
+const PageRecord &form2Layout() { return page; }

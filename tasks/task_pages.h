@@ -4,3 +4,4 @@
 #include <memory>
 
 std::unique_ptr<runtime::Page> makeForm2(runtime::PageRegistry &registry);
+const runtime::PageRecord &form2Layout();

@@ -1,0 +1,183 @@
+// What a click costs a child: showing a page up to its first complete paint, and the two clicks
+// that do work on the page itself (task 1's check and the results). Runs on the offscreen
+// platform, so the numbers are Qt's and ours, not the X server's.
+#include "runtime/fonts.h"
+#include "runtime/page_registry.h"
+#include "runtime/pictures.h"
+#include "shell/module1.h"
+#include "shell/shell_pages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// A registry of every page whose end does nothing, so that no benchmark can stop the program.
+std::unique_ptr<runtime::PageRegistry> makeRegistry()
+{
+    auto registry = std::make_unique<runtime::PageRegistry>([] {});
+    addQuizPages(*registry);
+    return registry;
+}
+
+// Destroying the registry takes its pages down without their Unload handlers, which would show
+// the next page. The deferred deletions are delivered so that no page outlives its iteration.
+void discard(std::unique_ptr<runtime::PageRegistry> &registry)
+{
+    registry.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+runtime::Page &shown(runtime::PageRegistry &registry, const char *name)
+{
+    registry.show(name);
+    return *registry.reference(name);
+}
+
+// The page's own click path: a press and release on its window, hit-tested by Qt.
+void click(runtime::Page &page, const char *control)
+{
+    const QPoint centre = page.findChild<QWidget *>(control)->geometry().center();
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The changed controls repainted, as the child sees them.
+void repaint() { QCoreApplication::processEvents(); }
+
+// grab() lays out and paints every control and picture of the page.
+void showAndPaint(benchmark::State &state, const char *name)
+{
+    for (auto _ : state) {
+        auto registry = makeRegistry();
+        QPixmap painted = shown(*registry, name).grab();
+        benchmark::DoNotOptimize(painted);
+        state.PauseTiming();
+        discard(registry);
+        state.ResumeTiming();
+    }
+}
+
+void task1Check(benchmark::State &state)
+{
+    auto registry = makeRegistry();
+    runtime::Page &page = shown(*registry, "Form2");
+    page.grab();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Модуль1::TotalScore = 0;
+        page.image("Image10").setEnabled(true);
+        repaint();
+        state.ResumeTiming();
+
+        page.textBox("Text2").setText("3");
+        page.textBox("Text3").setText("1");
+        page.textBox("Text4").setText("5");
+        click(page, "Image10");
+        repaint();
+    }
+    if (Модуль1::TotalScore != 15)
+        state.SkipWithError("the check did not score the right answers");
+    discard(registry);
+}
+
+void resultsClick(benchmark::State &state)
+{
+    auto registry = makeRegistry();
+    runtime::Page &page = shown(*registry, "Form8");
+    page.grab();
+    Модуль1::TotalScore = 15;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back to the page as it first appears: the grade and the pictures still hidden.
+        page.textBox("Text1").clear();
+        page.image("Image1").setVisible(false);
+        page.label("Label3").setVisible(false);
+        page.label("Label4").setVisible(false);
+        repaint();
+        state.ResumeTiming();
+
+        click(page, "Label11");
+        repaint();
+    }
+    if (!page.label("Label4").isVisible())
+        state.SkipWithError("the results click showed nothing");
+    discard(registry);
+}
+
+// What the program does while the title page is up: every page's pictures decoded in the
+// background and every page's text drawn once. Run first, it turns the first shows below into the ones a child meets.
+void preparePictures(benchmark::State &state)
+{
+    for (auto _ : state) {
+        prepareQuizPictures();
+        prepareQuizText();
+        runtime::waitForPreparation();
+    }
+}
+
+constexpr const char *pageNames[] = {"Form1", "Form2", "Form8", "Form9"};
+
+void registerBenchmarks(bool prepared)
+{
+    if (prepared)
+        benchmark::RegisterBenchmark("preparePictures", preparePictures)->Iterations(1)->Unit(benchmark::kMillisecond);
+    // Unprepared, the first show of each page decodes its pictures; later ones find them in the cache.
+    for (const char *name : pageNames)
+        benchmark::RegisterBenchmark((std::string("firstShowAndPaint/") + name).c_str(), showAndPaint, name)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    for (const char *name : pageNames)
+        benchmark::RegisterBenchmark((std::string("showAndPaint/") + name).c_str(), showAndPaint, name)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("task1Check", task1Check)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("resultsClick", resultsClick)->Unit(benchmark::kMicrosecond);
+}
+
+// Fonts are loaded once per program; a first paint of any text pays for it, not one page.
+void loadFonts()
+{
+    QLabel warm("Зорникс");
+    warm.grab();
+}
+
+// The offscreen platform cannot raise a window and says so on every show; X servers can.
+QtMessageHandler qtHandler = nullptr;
+
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains("does not support raise()"))
+        qtHandler(type, context, message);
+}
+
+} // namespace
+
+// page_bench [--prepared] [benchmark options]
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const bool prepared = argc > 1 && std::string_view(argv[1]) == "--prepared";
+    QTemporaryFile screens;
+    screens.open();
+    screens.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
+    qtHandler = qInstallMessageHandler(dropRaiseWarnings);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    runtime::installFaceSubstitutions();
+    loadFonts();
+
+    registerBenchmarks(prepared);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
