@@ -2,6 +2,7 @@
 // that do work on the page itself (task 1's check and the results). Runs on the offscreen
 // platform, so the numbers are Qt's and ours, not the X server's.
 #include "runtime/fonts.h"
+#include "tests/pages/offscreen_screen.h"
 #include "runtime/page_registry.h"
 #include "runtime/pictures.h"
 #include "shell/module1.h"
@@ -165,11 +166,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     const bool prepared = argc > 1 && std::string_view(argv[1]) == "--prepared";
     QTemporaryFile screens;
-    screens.open();
-    screens.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.flush();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
+    useOffscreenScreen(screens);
     qtHandler = qInstallMessageHandler(dropRaiseWarnings);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
