@@ -2,11 +2,11 @@
 // that do work on the page itself (task 1's check and the results). Runs on the offscreen
 // platform, so the numbers are Qt's and ours, not the X server's.
 #include "runtime/fonts.h"
-#include "tests/pages/offscreen_screen.h"
 #include "runtime/page_registry.h"
 #include "runtime/pictures.h"
 #include "shell/module1.h"
 #include "shell/shell_pages.h"
+#include "tests/pages/offscreen_screen.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -56,9 +56,11 @@ bool watchRoot(Connection &connection)
         xcb_screen_next(&screens);
     connection.root = screens.data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection.xcb, connection.root, XCB_CW_EVENT_MASK, &mask);
+    xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection.xcb, connection.root, XCB_CW_EVENT_MASK, &mask);
     // A round trip, so that no event of the program can come before the mask is in place.
-    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(connection.xcb, cookie), &std::free);
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(connection.xcb, cookie),
+                                                                     &std::free);
     return !error;
 }
 
@@ -100,7 +102,8 @@ Outcome waitForMap(Connection &connection, pid_t pid, Exit &exit)
     const auto deadline = Clock::now() + windowDeadline;
     pollfd socket{xcb_get_file_descriptor(connection.xcb), POLLIN, 0};
     while (Clock::now() < deadline) {
-        while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{xcb_poll_for_event(connection.xcb), &std::free}) {
+        while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{xcb_poll_for_event(connection.xcb),
+                                                                                &std::free}) {
             switch (event->response_type & 0x7f) {
             case XCB_CREATE_NOTIFY:
                 created.insert(reinterpret_cast<xcb_create_notify_event_t *>(event.get())->window);

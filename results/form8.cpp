@@ -10,6 +10,8 @@ namespace {
 using namespace runtime;
 using namespace runtime::colours;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     textBox("Text1", 4440, 4200, 5535, 1095, comicSansMs(18, Bold | Italic), {navy, defaultColour}, {.flags = Centred, .tabIndex = 1}),
     image("Image3", 10920, 9000, 2535, 855, pictures::ExitPicture),
@@ -22,6 +24,7 @@ constexpr ControlRecord controls[] = {
     image("Image1", 5160, 6360, 4215, 4335, pictures::NextPicture, {.flags = Hidden}),
     label("Label1", 0, 0, 14535, 1695, "Ваши результаты", comicSansMs(48, Bold | Italic), {darkRed, peach}, {.flags = Centred}),
 };
+// clang-format on
 
 constexpr PageRecord page{"Form8", peach, pictures::ResultsHeadingPicture, controls};
 

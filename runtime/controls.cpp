@@ -105,4 +105,3 @@ void Image::paintEvent(QPaintEvent *)
 }
 
 } // namespace runtime
-

@@ -27,7 +27,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        const bool click = pressed_ && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint());
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint());
         pressed_ = false;
         event->accept();
         if (click && onClick)

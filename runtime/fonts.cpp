@@ -13,9 +13,9 @@ void installFaceSubstitutions()
 {
     // Liberation Sans and Mono keep the metrics the captions were wrapped with; Andika stands in
     // for Comic Sans MS because Comic Neue has no Cyrillic. DejaVu is the last resort.
-    QFont::insertSubstitutions("MS Sans Serif", QStringList() << "Liberation Sans" << "DejaVu Sans");
-    QFont::insertSubstitutions("Courier New", QStringList() << "Liberation Mono" << "DejaVu Sans Mono");
-    QFont::insertSubstitutions("Comic Sans MS", QStringList() << "Andika" << "DejaVu Sans");
+    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Courier New", QStringList{"Liberation Mono", "DejaVu Sans Mono"});
+    QFont::insertSubstitutions("Comic Sans MS", QStringList{"Andika", "DejaVu Sans"});
 }
 
 QFont toQFont(const Font &font)

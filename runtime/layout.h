@@ -58,8 +58,8 @@ struct ControlRecord {
 
 struct PageRecord {
     const char *name;
-    Colour background;             // Default: the platform's page background
-    const char *picture;           // painted at natural size under all controls; null for none
+    Colour background;                       // Default: the platform's page background
+    const char *picture;                     // painted at natural size under all controls; null for none
     std::span<const ControlRecord> controls; // front to back
 };
 
@@ -69,8 +69,8 @@ constexpr ControlRecord label(const char *name, int left, int top, int width, in
     return {name, ControlKind::Label, left, top, width, height, caption, font, colours, other};
 }
 
-constexpr ControlRecord textBox(const char *name, int left, int top, int width, int height, Font font,
-                                Colours colours, Other other)
+constexpr ControlRecord textBox(const char *name, int left, int top, int width, int height, Font font, Colours colours,
+                                Other other)
 {
     return {name, ControlKind::TextBox, left, top, width, height, nullptr, font, colours, other};
 }

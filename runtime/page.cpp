@@ -23,7 +23,8 @@ Page::Page(PageRegistry &registry, const PageRecord &record)
     setWindowTitle(QString());
     if (record.background.kind == Colour::Kind::Rgb) {
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor(record.background.red, record.background.green, record.background.blue));
+        colours.setColor(QPalette::Window,
+                         QColor(record.background.red, record.background.green, record.background.blue));
         setPalette(colours);
         setAutoFillBackground(true);
     }

@@ -98,7 +98,8 @@ void PageRegistry::end()
 
 std::size_t PageRegistry::loadedCount() const
 {
-    return static_cast<std::size_t>(std::ranges::count_if(loaded_, [](const QPointer<Page> &p) { return !p.isNull(); }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(loaded_, [](const QPointer<Page> &p) { return !p.isNull(); }));
 }
 
 } // namespace runtime

@@ -10,12 +10,15 @@ namespace {
 using namespace runtime;
 using namespace runtime::colours;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     label("Label3", 12120, 6720, 2775, 1215, nullptr, {}, {defaultColour, transparent}, {.tooltip = "справка о программе"}),
     label("Label2", 12120, 8040, 2895, 975, nullptr, {}, {defaultColour, transparent}, {.tooltip = "продолжить"}),
     label("Label1", 12360, 9120, 2535, 1095, nullptr, {}, {defaultColour, transparent}, {.tooltip = "выйти из программы"}),
     image("Image1", 120, 0, 15135, 11055, pictures::TitlePicture),
 };
+// clang-format on
 
 constexpr PageRecord page{"Form1", defaultColour, nullptr, controls};
 

@@ -9,12 +9,15 @@ namespace {
 using namespace runtime;
 using namespace runtime::colours;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     image("Image3", 1080, 7560, 2295, 735, pictures::ContinuePicture),
     image("Image2", 1080, 8640, 2295, 735, pictures::ExitPicture),
     label("Label1", 1080, 840, 6495, 4815, nullptr, msSansSerif(12, Bold), {black, transparent}),
     image("Image1", 0, 0, 15135, 10935, pictures::AboutBackground),
 };
+// clang-format on
 
 constexpr PageRecord page{"Form9", defaultColour, nullptr, controls};
 

@@ -11,6 +11,8 @@ using namespace runtime;
 using namespace runtime::colours;
 using namespace tasks;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     textBox("Text5", 13200, 4560, 1575, 735, msSansSerif(12, Bold | Italic), {defaultColour, peach}, {.flags = Centred | Disabled, .tabIndex = 16}),
     textBox("Text4", 9840, 6480, 1335, 735, msSansSerif(18, Italic), {}, {.flags = Centred, .tabIndex = 5}),
@@ -45,15 +47,19 @@ constexpr ControlRecord controls[] = {
     label("Label1", 0, 2280, 3855, 375, "1", msSansSerif(18), {defaultColour, peach}, {.flags = Centred}),
     image("Image1", 0, 2640, 3855, 3375, ":/pictures/fox-picture.jpg"),
 };
+// clang-format on
 
 constexpr PageRecord page{"Form2", peach, nullptr, controls};
 
 // The fox's bushy tail is tail 3, the cockerel's plumes tail 1, the fish's fin tail 5.
+// One row a line, as the tables give them.
+// clang-format off
 constexpr KeyRow keys[] = {
     {"Text2", {3}, Comparison::Exact, &TaskPage::AnswerNumber1},
     {"Text3", {1}, Comparison::Exact, &TaskPage::AnswerNumber2},
     {"Text4", {5}, Comparison::Exact, nullptr},
 };
+// clang-format on
 
 constexpr TaskFrame frame{"Image10", "Text5", keys};
 

@@ -52,8 +52,7 @@ int main(int argc, char **argv)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
 
@@ -64,8 +63,7 @@ int main(int argc, char **argv)
         saved = image.convertToFormat(QImage::Format_RGB888).save(output, "BMP");
     } else if (output.endsWith(".png")) {
         if (colours == 2 || colours == 16)
-            image = image.convertToFormat(QImage::Format_Indexed8, paletteOf(colours),
-                                          Qt::ThresholdDither);
+            image = image.convertToFormat(QImage::Format_Indexed8, paletteOf(colours), Qt::ThresholdDither);
         saved = image.save(output, "PNG");
     } else {
         return fail("unknown output format", argv[2]);

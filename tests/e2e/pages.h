@@ -9,10 +9,14 @@ enum class Page { Title, About, Task1, Results };
 inline const char *pageName(Page page)
 {
     switch (page) {
-    case Page::Title: return "title page";
-    case Page::About: return "about page";
-    case Page::Task1: return "task 1";
-    case Page::Results: return "results page";
+    case Page::Title:
+        return "title page";
+    case Page::About:
+        return "about page";
+    case Page::Task1:
+        return "task 1";
+    case Page::Results:
+        return "results page";
     }
     return "?";
 }

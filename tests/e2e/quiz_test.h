@@ -71,9 +71,12 @@ protected:
     testing::AssertionResult reach(Page page)
     {
         switch (page) {
-        case Page::Title: return testing::AssertionSuccess();
-        case Page::About: return clickAndWaitFor(title::aboutArea, Page::About);
-        case Page::Task1: return clickAndWaitFor(title::continueArea, Page::Task1);
+        case Page::Title:
+            return testing::AssertionSuccess();
+        case Page::About:
+            return clickAndWaitFor(title::aboutArea, Page::About);
+        case Page::Task1:
+            return clickAndWaitFor(title::continueArea, Page::Task1);
         case Page::Results: {
             testing::AssertionResult onTask1 = reach(Page::Task1);
             return onTask1 ? clickAndWaitFor(task1::nextPicture, Page::Results) : onTask1;

@@ -33,8 +33,8 @@ TEST_F(AboutPage, BoardTextIsTheSixPiecesJoinedOnce)
 TEST_F(AboutPage, TextFitsOnTheBoardWithEveryParagraph)
 {
     const runtime::Label &board = shown("Form9").label("Label1");
-    const QRect needed = QFontMetrics(board.font()).boundingRect(board.contentsRect(), Qt::TextWordWrap | Qt::AlignTop,
-                                                                 board.caption());
+    const QRect needed =
+        QFontMetrics(board.font()).boundingRect(board.contentsRect(), Qt::TextWordWrap | Qt::AlignTop, board.caption());
     EXPECT_LE(needed.height(), board.height());
     EXPECT_LE(needed.width(), board.width());
     EXPECT_EQ(board.palette().color(QPalette::WindowText), QColor(0, 0, 0));

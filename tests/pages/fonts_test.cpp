@@ -32,8 +32,9 @@ TEST_P(FaceMapping, ResolvesToAnInstalledFaceWithCyrillic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FaceMapping,
-    testing::Values(Mapping{"MS Sans Serif", "Liberation Sans"}, Mapping{"Courier New", "Liberation Mono"},
-                    Mapping{"Comic Sans MS", "Andika"}));
+                         testing::Values(Mapping{"MS Sans Serif", "Liberation Sans"},
+                                         Mapping{"Courier New", "Liberation Mono"},
+                                         Mapping{"Comic Sans MS", "Andika"}));
 
 TEST(FontSizes, PointsBecomeWholePixelsAtNinetySixDotsPerInch)
 {

@@ -14,6 +14,8 @@ using namespace runtime;
 using namespace runtime::colours;
 using namespace testing_pages;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     label("Label1", 150, 150, 1500, 750, nullptr, {}, {defaultColour, transparent}),
     label("Label2", 1650, 150, 1500, 750, "Скрыт", msSansSerif(12), {black, white}, {.flags = Hidden}),
@@ -27,6 +29,7 @@ constexpr ControlRecord controls[] = {
     image("Image2", 3000, 150, 1500, 1500, pictures::CheckPicture),
     image("Image1", 0, 0, 4500, 2250, pictures::NextPicture),
 };
+// clang-format on
 
 constexpr PageRecord fixtureRecord{"Fixture", peach, nullptr, controls};
 constexpr PageRecord plainRecord{"Plain", peach, pictures::ResultsHeadingPicture, {}};

@@ -14,11 +14,14 @@ using namespace runtime;
 using namespace runtime::colours;
 using namespace testing_pages;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     textBox("Text1", 150, 150, 1500, 450, msSansSerif(12), {}, {.tabIndex = 1}),
     image("Image1", 150, 1500, 1500, 1500, pictures::CheckPicture),
     image("Image2", 3000, 1500, 1500, 1500, pictures::ExitPicture),
 };
+// clang-format on
 
 constexpr PageRecord recordA{"PageA", peach, nullptr, controls};
 constexpr PageRecord recordB{"PageB", peach, nullptr, controls};
@@ -64,7 +67,8 @@ protected:
     {
         pages.add("PageA", [this](PageRegistry &r) { return std::make_unique<Recorder>(r, recordA, log, "PageB"); });
         pages.add("PageB", [this](PageRegistry &r) { return std::make_unique<Recorder>(r, recordB, log, "PageA"); });
-        pages.add("PageLast", [this](PageRegistry &r) { return std::make_unique<Recorder>(r, recordLast, log, nullptr); });
+        pages.add("PageLast",
+                  [this](PageRegistry &r) { return std::make_unique<Recorder>(r, recordLast, log, nullptr); });
     }
     ~PageFlow() override { settle(); }
 
@@ -87,7 +91,7 @@ TEST_F(PageFlow, UnloadRunsInsideTheClickAndTheNextLoadInsideTheUnload)
     log.clear();
     click(*a, "Image1");
     const Log expected = {"PageA.Click begins", "PageA.Unload begins", "PageA released and still shown",
-                          "PageB.Load", "PageA.Unload ends", "PageA.Click ends"};
+                          "PageB.Load",         "PageA.Unload ends",   "PageA.Click ends"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(pages.reference("PageB")->isVisible());
     EXPECT_EQ(pages.reference("PageA"), nullptr);

@@ -39,23 +39,22 @@ TEST_P(EmbeddedPicture, HasItsFormatAndSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture,
-    testing::Values(
-        Stored{":/pictures/title-picture.jpg", "jpeg", 1378, 995},
-        Stored{":/pictures/check-picture.jpg", "jpeg", 193, 227},
-        Stored{":/pictures/next-picture.jpg", "jpeg", 172, 224},
-        Stored{":/pictures/fox-picture.jpg", "jpeg", 631, 488},
-        Stored{":/pictures/cockerel-picture.jpg", "jpeg", 518, 411},
-        Stored{":/pictures/fish-picture.jpg", "jpeg", 778, 423},
-        Stored{":/pictures/cockerel-tail-picture.jpg", "jpeg", 385, 350},
-        Stored{":/pictures/tuft-tail-picture.jpg", "jpeg", 131, 111},
-        Stored{":/pictures/fox-tail-picture.jpg", "jpeg", 309, 349},
-        Stored{":/pictures/thin-tail-picture.jpg", "jpeg", 384, 141},
-        Stored{":/pictures/fish-tail-picture.jpg", "jpeg", 240, 186},
-        Stored{":/pictures/about-background.bmp", "bmp", 827, 456},
-        Stored{":/pictures/exit-picture.jpg", "jpeg", 239, 63},
-        Stored{":/pictures/continue-picture.jpg", "jpeg", 239, 73},
-        Stored{":/pictures/restart-picture.jpg", "jpeg", 239, 73},
-        Stored{":/pictures/results-heading-picture.bmp", "bmp", 518, 71}));
+                         testing::Values(Stored{":/pictures/title-picture.jpg", "jpeg", 1378, 995},
+                                         Stored{":/pictures/check-picture.jpg", "jpeg", 193, 227},
+                                         Stored{":/pictures/next-picture.jpg", "jpeg", 172, 224},
+                                         Stored{":/pictures/fox-picture.jpg", "jpeg", 631, 488},
+                                         Stored{":/pictures/cockerel-picture.jpg", "jpeg", 518, 411},
+                                         Stored{":/pictures/fish-picture.jpg", "jpeg", 778, 423},
+                                         Stored{":/pictures/cockerel-tail-picture.jpg", "jpeg", 385, 350},
+                                         Stored{":/pictures/tuft-tail-picture.jpg", "jpeg", 131, 111},
+                                         Stored{":/pictures/fox-tail-picture.jpg", "jpeg", 309, 349},
+                                         Stored{":/pictures/thin-tail-picture.jpg", "jpeg", 384, 141},
+                                         Stored{":/pictures/fish-tail-picture.jpg", "jpeg", 240, 186},
+                                         Stored{":/pictures/about-background.bmp", "bmp", 827, 456},
+                                         Stored{":/pictures/exit-picture.jpg", "jpeg", 239, 63},
+                                         Stored{":/pictures/continue-picture.jpg", "jpeg", 239, 73},
+                                         Stored{":/pictures/restart-picture.jpg", "jpeg", 239, 73},
+                                         Stored{":/pictures/results-heading-picture.bmp", "bmp", 518, 71}));
 
 struct IconImage {
     const char *path;
@@ -79,7 +78,8 @@ TEST_P(IconImageTest, HasItsSizeAndColourCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, IconImageTest,
-    testing::Values(IconImage{":/icons/quiz-icon-32-2.png", 32, 2}, IconImage{":/icons/quiz-icon-32-16.png", 32, 16},
-                    IconImage{":/icons/quiz-icon-16-16.png", 16, 16}));
+                         testing::Values(IconImage{":/icons/quiz-icon-32-2.png", 32, 2},
+                                         IconImage{":/icons/quiz-icon-32-16.png", 32, 16},
+                                         IconImage{":/icons/quiz-icon-16-16.png", 16, 16}));
 
 } // namespace

@@ -52,7 +52,8 @@ TEST_P(OneNumberEverywhere, ScoresAtMostOnce)
 
 // Tails 2 and 4 belong to none of the animals.
 INSTANTIATE_TEST_SUITE_P(Numbers, OneNumberEverywhere,
-    testing::Values(Same{"3", 5}, Same{"1", 5}, Same{"5", 5}, Same{"2", 0}, Same{"4", 0}, Same{"0", 0}));
+                         testing::Values(Same{"3", 5}, Same{"1", 5}, Same{"5", 5}, Same{"2", 0}, Same{"4", 0},
+                                         Same{"0", 0}));
 
 TEST_F(Task1Page, EmptyBoxesScoreZeroAndShowIt)
 {

@@ -15,6 +15,8 @@ using namespace runtime::colours;
 using namespace tasks;
 using namespace testing_pages;
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr ControlRecord controls[] = {
     textBox("Text9", 9000, 150, 1500, 450, msSansSerif(12, Bold | Italic), {defaultColour, peach}, {.flags = Centred | Disabled, .tabIndex = 0}),
     textBox("Text1", 150, 150, 1500, 450, msSansSerif(12), {}, {.flags = Centred, .tabIndex = 1}),
@@ -25,10 +27,13 @@ constexpr ControlRecord controls[] = {
     textBox("Text6", 1800, 900, 1500, 450, msSansSerif(12), {}, {.flags = Centred, .tabIndex = 6}),
     image("Image1", 150, 1800, 2295, 3015, pictures::CheckPicture),
 };
+// clang-format on
 
 constexpr PageRecord record{"FrameTask", peach, nullptr, controls};
 constexpr PageRecord anchorRecord{"Anchor", peach, nullptr, {}};
 
+// One row a line, as the tables give them.
+// clang-format off
 constexpr KeyRow keys[] = {
     {"Text1", {3}, Comparison::Exact, &TaskPage::AnswerNumber1},
     {"Text2", {3}, Comparison::ThroughText, nullptr},
@@ -37,6 +42,7 @@ constexpr KeyRow keys[] = {
     {"Text5", {3}, Comparison::Exact, &TaskPage::AnswerNumber1, Scoring::Group},
     {"Text6", {2}, Comparison::Rounded, nullptr, Scoring::Group},
 };
+// clang-format on
 
 constexpr TaskFrame frame{"Image1", "Text9", keys};
 
@@ -148,17 +154,17 @@ TEST_P(ComparisonKinds, AgainstKeyThree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComparisonKinds,
-    testing::Values(
-        KindCase{"3", true, true, true}, KindCase{"03", true, true, true}, KindCase{"3.0", true, true, true},
-        KindCase{" 3", true, true, true}, KindCase{"3 кота", true, true, true},
-        KindCase{"2.9999", false, false, true}, KindCase{"3.4", false, false, true},
-        KindCase{"3.25", false, false, true}, KindCase{"2.6", false, false, true},
-        KindCase{"2.5", false, false, true}, // an exact half rounds away from zero
-        KindCase{"3.5", false, false, false},
-        // Differs from 3 only beyond the fifteen digits the text form carries.
-        KindCase{"2.9999999999999996", false, true, true},
-        KindCase{"40000", false, false, false}, KindCase{"1e400", false, false, false},
-        KindCase{"", false, false, false}, KindCase{"три", false, false, false}));
+                         testing::Values(KindCase{"3", true, true, true}, KindCase{"03", true, true, true},
+                                         KindCase{"3.0", true, true, true}, KindCase{" 3", true, true, true},
+                                         KindCase{"3 кота", true, true, true}, KindCase{"2.9999", false, false, true},
+                                         KindCase{"3.4", false, false, true}, KindCase{"3.25", false, false, true},
+                                         KindCase{"2.6", false, false, true},
+                                         KindCase{"2.5", false, false, true}, // an exact half rounds away from zero
+                                         KindCase{"3.5", false, false, false},
+                                         // Differs from 3 only beyond the fifteen digits the text form carries.
+                                         KindCase{"2.9999999999999996", false, true, true},
+                                         KindCase{"40000", false, false, false}, KindCase{"1e400", false, false, false},
+                                         KindCase{"", false, false, false}, KindCase{"три", false, false, false}));
 
 TEST_F(TaskFrameTest, BoxWithSeveralKeysScoresForTheOneItMatches)
 {

@@ -26,18 +26,18 @@ TEST_P(ReadNumberTest, ReadsTheNumberInFront)
     EXPECT_EQ(value, GetParam().expected) << "text: \"" << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadNumberTest,
-    testing::Values(
-        Reading{"", 0}, Reading{"   ", 0}, Reading{"3", 3}, Reading{"03", 3}, Reading{"3.0", 3},
-        Reading{" 3", 3}, Reading{"3 ", 3}, Reading{"1 2", 12}, Reading{"1\t2\n5", 125},
-        Reading{"-4", -4}, Reading{"+4", 4}, Reading{"- 4", -4}, Reading{"--4", 0}, Reading{"+-4", 0},
-        Reading{"2.5", 2.5}, Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"1.2.3", 1.2}, Reading{".", 0},
-        Reading{"3,5", 3}, // the comma is no decimal separator, whatever the locale
-        Reading{"1e3", 1000}, Reading{"1E-2", 0.01}, Reading{"2e", 2}, Reading{"2e+", 2}, Reading{"1 e 2", 100},
-        Reading{"пять", 0}, Reading{"abc3", 0}, Reading{"3 кота", 3}, Reading{"7x", 7},
-        Reading{"inf", 0}, Reading{"nan", 0}, Reading{"infinity", 0}, Reading{"&H10", 0}, Reading{"0x10", 0},
-        Reading{"1e400", largest}, Reading{"-1e400", -largest}, Reading{"1e-400", 0},
-        Reading{"1e99999999999999999999", largest}, Reading{"-0", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNumberTest,
+    testing::Values(Reading{"", 0}, Reading{"   ", 0}, Reading{"3", 3}, Reading{"03", 3}, Reading{"3.0", 3},
+                    Reading{" 3", 3}, Reading{"3 ", 3}, Reading{"1 2", 12}, Reading{"1\t2\n5", 125}, Reading{"-4", -4},
+                    Reading{"+4", 4}, Reading{"- 4", -4}, Reading{"--4", 0}, Reading{"+-4", 0}, Reading{"2.5", 2.5},
+                    Reading{".5", 0.5}, Reading{"5.", 5}, Reading{"1.2.3", 1.2}, Reading{".", 0},
+                    Reading{"3,5", 3}, // the comma is no decimal separator, whatever the locale
+                    Reading{"1e3", 1000}, Reading{"1E-2", 0.01}, Reading{"2e", 2}, Reading{"2e+", 2},
+                    Reading{"1 e 2", 100}, Reading{"пять", 0}, Reading{"abc3", 0}, Reading{"3 кота", 3},
+                    Reading{"7x", 7}, Reading{"inf", 0}, Reading{"nan", 0}, Reading{"infinity", 0}, Reading{"&H10", 0},
+                    Reading{"0x10", 0}, Reading{"1e400", largest}, Reading{"-1e400", -largest}, Reading{"1e-400", 0},
+                    Reading{"1e99999999999999999999", largest}, Reading{"-0", 0}));
 
 TEST(ReadNumber, MebibyteOfDigitsIsFiniteAndLarge)
 {
@@ -64,12 +64,13 @@ TEST_P(RoundToInt16Test, RoundsToTheNearestOrHasNoValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundToInt16Test,
-    testing::Values(
-        Rounding{2.6, 3}, Rounding{3.4, 3}, Rounding{2.5, 3}, Rounding{3.5, 4}, Rounding{-2.5, -3},
-        Rounding{0.49, 0}, Rounding{32767, 32767}, Rounding{32767.4, 32767}, Rounding{32767.5, std::nullopt},
-        Rounding{-32768, -32768}, Rounding{-32768.4, -32768}, Rounding{-32768.5, std::nullopt},
-        Rounding{40000, std::nullopt}, Rounding{largest, std::nullopt}, Rounding{-largest, std::nullopt},
-        Rounding{std::numeric_limits<double>::quiet_NaN(), std::nullopt}));
+                         testing::Values(Rounding{2.6, 3}, Rounding{3.4, 3}, Rounding{2.5, 3}, Rounding{3.5, 4},
+                                         Rounding{-2.5, -3}, Rounding{0.49, 0}, Rounding{32767, 32767},
+                                         Rounding{32767.4, 32767}, Rounding{32767.5, std::nullopt},
+                                         Rounding{-32768, -32768}, Rounding{-32768.4, -32768},
+                                         Rounding{-32768.5, std::nullopt}, Rounding{40000, std::nullopt},
+                                         Rounding{largest, std::nullopt}, Rounding{-largest, std::nullopt},
+                                         Rounding{std::numeric_limits<double>::quiet_NaN(), std::nullopt}));
 
 TEST(NumberTextAndBack, WholeNumbersComeBackAsThemselves)
 {
