@@ -114,8 +114,9 @@ void resultsClick(benchmark::State &state)
 }
 
 // What the program does while the title page is up: every page's pictures decoded in the
-// background and every page's text drawn once. Run first, it turns the first shows below into the ones a child meets.
-void preparePictures(benchmark::State &state)
+// background and every page's text drawn once. Run first, it turns the first shows below into
+// the ones a child meets.
+void preparePages(benchmark::State &state)
 {
     for (auto _ : state) {
         prepareQuizPictures();
@@ -129,7 +130,7 @@ constexpr const char *pageNames[] = {"Form1", "Form2", "Form8", "Form9"};
 void registerBenchmarks(bool prepared)
 {
     if (prepared)
-        benchmark::RegisterBenchmark("preparePictures", preparePictures)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("preparePages", preparePages)->Iterations(1)->Unit(benchmark::kMillisecond);
     // Unprepared, the first show of each page decodes its pictures; later ones find them in the cache.
     for (const char *name : pageNames)
         benchmark::RegisterBenchmark((std::string("firstShowAndPaint/") + name).c_str(), showAndPaint, name)

@@ -40,18 +40,18 @@ std::shared_future<QImage> decode(const Key &key)
 {
     Cache &shared = cache();
     std::promise<QImage> result;
+    const std::shared_future<QImage> image = result.get_future().share();
     {
         const std::lock_guard lock(shared.mutex);
         if (const auto found = shared.images.constFind(key); found != shared.images.cend())
             return *found;
-        shared.images.insert(key, result.get_future().share());
+        shared.images.insert(key, image);
     }
     QImageReader reader(key.path);
     if (key.size.isValid())
         reader.setScaledSize(key.size);
     result.set_value(reader.read());
-    const std::lock_guard lock(shared.mutex);
-    return shared.images.value(key);
+    return image;
 }
 
 QThreadPool &preparation()
@@ -79,17 +79,15 @@ void preparePictures(const PageRecord &page)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    std::vector<Key> keys;
+    const auto prepare = [](Key key) { preparation().start([key = std::move(key)] { decode(key); }); };
     if (page.picture)
-        keys.push_back({QString::fromUtf8(page.picture), QSize()});
+        prepare({QString::fromUtf8(page.picture), QSize()});
     for (const ControlRecord &control : page.controls) {
         if (control.kind != ControlKind::Image || !control.content)
             continue;
         const QSize shown = twipsToPixels(control.left, control.top, control.width, control.height).size();
-        keys.push_back({QString::fromUtf8(control.content), (QSizeF(shown) * ratio).toSize()});
+        prepare({QString::fromUtf8(control.content), (QSizeF(shown) * ratio).toSize()});
     }
-    for (Key &key : keys)
-        preparation().start([key = std::move(key)] { decode(key); });
 }
 
 bool pictureReady(const char *path, QSize size)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <chrono>
 
 int main(int argc, char **argv)
 {
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
         // a child can click on to them; before that they would only slow the title page down.
         QTimer::singleShot(std::chrono::milliseconds(250), &app, [] {
             prepareQuizPictures();
-            prepareQuizTextLater(std::chrono::milliseconds(0), 1);
+            prepareQuizTextLater(1);
         });
         status = QApplication::exec();
     }

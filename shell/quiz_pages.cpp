@@ -40,12 +40,12 @@ void prepareQuizText()
         runtime::prepareText(*layout);
 }
 
-void prepareQuizTextLater(std::chrono::milliseconds delay, std::size_t page)
+void prepareQuizTextLater(std::size_t page)
 {
     if (page >= layouts().size())
         return;
-    QTimer::singleShot(delay, QCoreApplication::instance(), [page] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [page] {
         runtime::prepareText(*layouts()[page]);
-        prepareQuizTextLater(std::chrono::milliseconds(0), page + 1);
+        prepareQuizTextLater(page + 1);
     });
 }

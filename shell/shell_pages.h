@@ -1,7 +1,6 @@
 #pragma once
 #include "runtime/page_registry.h"
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -19,4 +18,4 @@ void prepareQuizPictures();
 void prepareQuizText();
 // The same, one page at a time between events from `page` on, so that no click waits for more
 // than one page of it.
-void prepareQuizTextLater(std::chrono::milliseconds delay, std::size_t page = 0);
+void prepareQuizTextLater(std::size_t page = 0);
