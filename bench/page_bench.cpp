@@ -1,11 +1,11 @@
 // What a click costs a child: showing a page up to its first complete paint, and the two clicks
 // that do work on the page itself (task 1's check and the results). Runs on the offscreen
 // platform, so the numbers are Qt's and ours, not the X server's.
+#include "app/quiz_pages.h"
+#include "attempt/module1.h"
 #include "runtime/fonts.h"
 #include "runtime/page_registry.h"
 #include "runtime/pictures.h"
-#include "shell/module1.h"
-#include "shell/shell_pages.h"
 #include "tests/pages/offscreen_screen.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ void task1Check(benchmark::State &state)
     page.grab();
     for (auto _ : state) {
         state.PauseTiming();
-        Модуль1::TotalScore = 0;
+        module1::TotalScore = 0;
         page.image("Image10").setEnabled(true);
         repaint();
         state.ResumeTiming();
@@ -84,7 +84,7 @@ void task1Check(benchmark::State &state)
         click(page, "Image10");
         repaint();
     }
-    if (Модуль1::TotalScore != 15)
+    if (module1::TotalScore != 15)
         state.SkipWithError("the check did not score the right answers");
     discard(registry);
 }
@@ -94,7 +94,7 @@ void resultsClick(benchmark::State &state)
     auto registry = makeRegistry();
     runtime::Page &page = shown(*registry, "Form8");
     page.grab();
-    Модуль1::TotalScore = 15;
+    module1::TotalScore = 15;
     for (auto _ : state) {
         state.PauseTiming();
         // Back to the page as it first appears: the grade and the pictures still hidden.

@@ -1,9 +1,9 @@
 // The results page: the total out of 125 and a grade message, then a new attempt or the way out.
 #include "assets/pictures.h"
+#include "attempt/module1.h"
 #include "results/results_pages.h"
 #include "runtime/colours.h"
 #include "runtime/numbers.h"
-#include "shell/module1.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ public:
 private:
     void Label11_Click()
     {
-        using Модуль1::TotalScore;
+        using module1::TotalScore;
         TextBox &result = textBox("Text1");
         result.setEnabled(true);
         result.setText(QString::fromStdString(NumberText(TotalScore)) + "  из 125 возможных");
@@ -74,6 +74,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeForm8(PageRegistry &registry) { return std::make_unique<Form8>(registry); }
-
-const PageRecord &form8Layout() { return page; }
+const PageDefinition results::form8{page, [](PageRegistry &registry) { return std::make_unique<Form8>(registry); }};

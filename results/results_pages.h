@@ -1,7 +1,9 @@
 #pragma once
+// The results page.
 #include "runtime/page_registry.h"
 
-#include <memory>
+namespace results {
 
-std::unique_ptr<runtime::Page> makeForm8(runtime::PageRegistry &registry);
-const runtime::PageRecord &form8Layout();
+extern const runtime::PageDefinition form8;
+
+} // namespace results

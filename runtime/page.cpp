@@ -49,18 +49,19 @@ Page::Page(PageRegistry &registry, const PageRecord &record)
         setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
 }
 
+// The controls have no meta-object of their own, so findChild cannot tell their kinds apart.
 template <typename Control>
-Control &Page::control(const char *name) const
+Control &Page::control(const char *name, const char *kind) const
 {
-    auto *found = findChild<Control *>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    auto *found = dynamic_cast<Control *>(findChild<QWidget *>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly));
     if (!found)
-        throw std::invalid_argument(std::string(record_.name) + " has no control " + name + " of that kind");
+        throw std::invalid_argument(std::string(record_.name) + " has no " + kind + " named " + name);
     return *found;
 }
 
-Label &Page::label(const char *name) const { return control<Label>(name); }
-TextBox &Page::textBox(const char *name) const { return control<TextBox>(name); }
-Image &Page::image(const char *name) const { return control<Image>(name); }
+Label &Page::label(const char *name) const { return control<Label>(name, "Label"); }
+TextBox &Page::textBox(const char *name) const { return control<TextBox>(name, "TextBox"); }
+Image &Page::image(const char *name) const { return control<Image>(name, "Image"); }
 
 void Page::onClick(const char *name, std::function<void()> handler)
 {

@@ -40,7 +40,7 @@ protected:
 
 private:
     template <typename Control>
-    Control &control(const char *name) const;
+    Control &control(const char *name, const char *kind) const;
 
     PageRegistry &registry_;
     const PageRecord &record_;

@@ -14,6 +14,14 @@
 
 namespace runtime {
 
+class PageRegistry;
+
+// A page as a program knows it: its layout, which also names it, and how to make it.
+struct PageDefinition {
+    const PageRecord &layout;
+    std::function<std::unique_ptr<Page>(PageRegistry &)> make;
+};
+
 class PageRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Page>(PageRegistry &)>;
@@ -25,6 +33,7 @@ public:
     PageRegistry &operator=(const PageRegistry &) = delete;
 
     void add(std::string name, Factory factory);
+    void add(const PageDefinition &page) { add(page.layout.name, page.make); }
     // Shows `to` wherever `from` is asked for, while `from` has no page of its own.
     void redirect(std::string from, std::string to);
 

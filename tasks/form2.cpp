@@ -1,8 +1,5 @@
 // Task 1: which tail belongs to the fox, the cockerel and the fish.
-#include "assets/pictures.h"
-#include "runtime/colours.h"
-#include "shell/module1.h"
-#include "tasks/task_page.h"
+#include "attempt/module1.h"
 #include "tasks/task_pages.h"
 
 namespace {
@@ -14,38 +11,38 @@ using namespace tasks;
 // One row a line, as the tables give them.
 // clang-format off
 constexpr ControlRecord controls[] = {
-    textBox("Text5", 13200, 4560, 1575, 735, msSansSerif(12, Bold | Italic), {defaultColour, peach}, {.flags = Centred | Disabled, .tabIndex = 16}),
+    column::scoreBox("Text5", 13200, 4560, 1575, 16),
     textBox("Text4", 9840, 6480, 1335, 735, msSansSerif(18, Italic), {}, {.flags = Centred, .tabIndex = 5}),
     textBox("Text3", 5400, 6480, 1335, 675, msSansSerif(18, Italic), {}, {.flags = Centred, .tabIndex = 4}),
     textBox("Text2", 960, 6480, 1335, 615, msSansSerif(18, Italic), {menuText, defaultColour}, {.flags = Centred, .tabIndex = 3}),
-    label("Label17", 240, 240, 1935, 375, "Задание 1", courierNew(15, Bold), {purple, transparent}, {.flags = Centred}),
-    label("Label16", 12840, 7560, 2175, 495, "ДАЛЕЕ", msSansSerif(18, Bold), {navy, lightCyan}, {.flags = Centred}),
+    column::title("Label17", 240, 240, "Задание 1"),
+    column::nextLabel("Label16", 12840, 7560),
     label("Label15", 2880, 0, 6975, 1695, "Выбери подходящие хвостики каждому животному и запиши номер хвостика около него",
           comicSansMs(18, Bold), {purple, peach}, {.flags = Centred}),
-    image("Image5", 2640, 8400, 2175, 2055, ":/pictures/tuft-tail-picture.jpg"),
-    image("Image4", 5160, 8400, 2175, 2055, ":/pictures/fox-tail-picture.jpg"),
-    label("Label14", 12840, 3840, 2295, 615, "Количество баллов", msSansSerif(12, Bold), {defaultColour, peach}, {.flags = Centred}),
-    label("Label13", 12840, 120, 2295, 495, "Результат", msSansSerif(13.5), {defaultColour, peach}, {.flags = Centred}),
-    image("Image10", 12840, 720, 2295, 3015, pictures::CheckPicture, {.tooltip = "Показать результат"}),
-    image("Image9", 12840, 8040, 2175, 2535, pictures::NextPicture, {.tooltip = "Перейти к следующему заданию"}),
+    image("Image5", 2640, 8400, 2175, 2055, pictures::TuftTailPicture),
+    image("Image4", 5160, 8400, 2175, 2055, pictures::FoxTailPicture),
+    column::scoreLabel("Label14", 12840, 3840, 615),
+    column::result("Label13", 12840, 120),
+    column::check("Image10", 12840, 720),
+    column::next("Image9", 12840, 8040),
     label("Label12", 10680, 8040, 1335, 375, "5", msSansSerif(12, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label11", 8160, 7920, 1095, 375, "4", msSansSerif(12, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label10", 5760, 8040, 975, 375, "3", msSansSerif(12, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label9", 3240, 8040, 975, 375, "2", msSansSerif(12, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label8", 720, 8040, 975, 375, "1", msSansSerif(12, Bold), {defaultColour, peach}, {.flags = Centred}),
-    image("Image8", 7560, 8400, 2175, 2055, ":/pictures/thin-tail-picture.jpg"),
-    image("Image7", 10320, 8400, 2175, 2055, ":/pictures/fish-tail-picture.jpg"),
-    image("Image6", 240, 8400, 2175, 2055, ":/pictures/cockerel-tail-picture.jpg"),
+    image("Image8", 7560, 8400, 2175, 2055, pictures::ThinTailPicture),
+    image("Image7", 10320, 8400, 2175, 2055, pictures::FishTailPicture),
+    image("Image6", 240, 8400, 2175, 2055, pictures::CockerelTailPicture),
     label("Label7", 3480, 7320, 5415, 495, "Хвостики", msSansSerif(18, Bold), {maroon, peach}, {.flags = Centred}),
     label("Label6", 9840, 6120, 1335, 375, "№ хвостика", msSansSerif(9.75, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label5", 5400, 6120, 1335, 495, "№ хвостика", msSansSerif(9.75, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label4", 960, 6120, 1335, 375, "№ хвостика", msSansSerif(9.75, Bold), {defaultColour, peach}, {.flags = Centred}),
     label("Label3", 8760, 2280, 3735, 375, "3", msSansSerif(18), {defaultColour, peach}, {.flags = Centred}),
-    image("Image3", 8640, 2640, 3855, 3375, ":/pictures/fish-picture.jpg"),
+    image("Image3", 8640, 2640, 3855, 3375, pictures::FishPicture),
     label("Label2", 4320, 2160, 3855, 375, "2", msSansSerif(18), {defaultColour, peach}, {.flags = Centred}),
-    image("Image2", 4320, 2640, 3855, 3375, ":/pictures/cockerel-picture.jpg"),
+    image("Image2", 4320, 2640, 3855, 3375, pictures::CockerelPicture),
     label("Label1", 0, 2280, 3855, 375, "1", msSansSerif(18), {defaultColour, peach}, {.flags = Centred}),
-    image("Image1", 0, 2640, 3855, 3375, ":/pictures/fox-picture.jpg"),
+    image("Image1", 0, 2640, 3855, 3375, pictures::FoxPicture),
 };
 // clang-format on
 
@@ -61,37 +58,11 @@ constexpr KeyRow keys[] = {
 };
 // clang-format on
 
-constexpr TaskFrame frame{"Image10", "Text5", keys};
+// Every attempt starts here, so the total starts again from 0.
+void startAttempt() { module1::TotalScore = 0; }
 
-class Form2 : public TaskPage {
-public:
-    explicit Form2(PageRegistry &registry)
-        : TaskPage(registry, page, frame)
-    {
-        onClick("Image10", [this] { Image10_Click(); });
-        onClick("Image9", [this] { Image9_Click(); });
-    }
-
-    // Every attempt starts here, so the total starts again from 0.
-    void Load() override
-    {
-        Модуль1::TotalScore = 0;
-        TaskPage::Load();
-    }
-
-    void Unload() override
-    {
-        registry().release(*this);
-        registry().show("Form3");
-    }
-
-private:
-    void Image10_Click() { check(); }
-    void Image9_Click() { registry().unload(*this); }
-};
+constexpr TaskFrame frame{"Image10", "Text5", "Image9", "Form3", keys, 15, startAttempt};
 
 } // namespace
 
-std::unique_ptr<Page> makeForm2(PageRegistry &registry) { return std::make_unique<Form2>(registry); }
-
-const PageRecord &form2Layout() { return page; }
+const tasks::TaskDefinition tasks::form2{page, frame};

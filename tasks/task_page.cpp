@@ -1,7 +1,7 @@
 #include "tasks/task_page.h"
 
+#include "attempt/module1.h"
 #include "runtime/numbers.h"
-#include "shell/module1.h"
 
 #include <algorithm>
 
@@ -13,14 +13,28 @@ TaskPage::TaskPage(runtime::PageRegistry &registry, const runtime::PageRecord &l
     : Page(registry, layout)
     , frame_(frame)
 {
-    // A keys table naming a control the layout lacks fails here, when the page is made.
-    image(frame.checkPicture);
+    // A frame record or keys table naming a control the layout lacks fails here, when the page is made.
     textBox(frame.scoreBox);
     for (const KeyRow &row : frame.keys)
         textBox(row.box);
+    onClick(frame.checkPicture, [this] { check(); });
+    onClick(frame.nextPicture, [this] { this->registry().unload(*this); });
+    image(frame.checkPicture);
+    image(frame.nextPicture);
 }
 
-void TaskPage::Load() { image(frame_.checkPicture).setEnabled(true); }
+void TaskPage::Load()
+{
+    if (frame_.beforeLoad)
+        frame_.beforeLoad();
+    image(frame_.checkPicture).setEnabled(true);
+}
+
+void TaskPage::Unload()
+{
+    registry().release(*this);
+    registry().show(frame_.follower);
+}
 
 // Reads the row's box once, stores what the row's comparison works on, and counts the accepted
 // values that hold.
@@ -60,9 +74,14 @@ void TaskPage::check()
     if (group.value_or(false))
         PageScore = addInt16(PageScore, points);
 
-    Модуль1::TotalScore = addInt16(PageScore, Модуль1::TotalScore);
-    textBox(frame_.scoreBox).setText(QString::fromStdString(runtime::NumberText(Модуль1::TotalScore)));
+    module1::TotalScore = addInt16(PageScore, module1::TotalScore);
+    textBox(frame_.scoreBox).setText(QString::fromStdString(runtime::NumberText(module1::TotalScore)));
     image(frame_.checkPicture).setEnabled(false);
+}
+
+std::unique_ptr<runtime::Page> makeTaskPage(runtime::PageRegistry &registry, const TaskDefinition &task)
+{
+    return std::make_unique<TaskPage>(registry, task.layout, task.frame);
 }
 
 } // namespace tasks

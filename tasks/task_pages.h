@@ -1,7 +1,13 @@
 #pragma once
-#include "runtime/page_registry.h"
+// The six task pages, in the order a child meets them.
+#include "tasks/task_page.h"
 
-#include <memory>
+#include <span>
 
-std::unique_ptr<runtime::Page> makeForm2(runtime::PageRegistry &registry);
-const runtime::PageRecord &form2Layout();
+namespace tasks {
+
+extern const TaskDefinition form2;
+
+std::span<const TaskDefinition *const> taskPages();
+
+} // namespace tasks

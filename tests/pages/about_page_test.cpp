@@ -1,5 +1,5 @@
 // The about page: the text on the board, and its two ways on and out.
-#include "shell/module1.h"
+#include "attempt/module1.h"
 #include "tests/pages/page_driver.h"
 
 #include <QFontMetrics>
@@ -42,28 +42,28 @@ TEST_F(AboutPage, TextFitsOnTheBoardWithEveryParagraph)
 
 TEST_F(AboutPage, ContinueLeadsToTaskOneWithTheTotalReset)
 {
-    Модуль1::TotalScore = 45;
+    module1::TotalScore = 45;
     click(shown("Form9"), "Image3");
     EXPECT_TRUE(isShown("Form2"));
     EXPECT_FALSE(isShown("Form1"));
-    EXPECT_EQ(Модуль1::TotalScore, 0);
+    EXPECT_EQ(module1::TotalScore, 0);
 }
 
 TEST_F(AboutPage, CloseRequestActsAsContinue)
 {
-    Модуль1::TotalScore = 45;
+    module1::TotalScore = 45;
     shown("Form9").close();
     EXPECT_TRUE(isShown("Form2"));
-    EXPECT_EQ(Модуль1::TotalScore, 0);
+    EXPECT_EQ(module1::TotalScore, 0);
 }
 
 TEST_F(AboutPage, ExitEndsWithoutTheUnload)
 {
-    Модуль1::TotalScore = 45;
+    module1::TotalScore = 45;
     click(shown("Form9"), "Image2");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(isShown("Form2"));
-    EXPECT_EQ(Модуль1::TotalScore, 45) << "the Unload handler, which resets it, did not run";
+    EXPECT_EQ(module1::TotalScore, 45) << "the Unload handler, which resets it, did not run";
 }
 
 TEST_F(AboutPage, BoardGirlAndGroundDoNothing)

@@ -1,7 +1,8 @@
 #include "tests/pages/page_driver.h"
 
-#include "shell/module1.h"
-#include "shell/shell_pages.h"
+#include "app/quiz_pages.h"
+#include "attempt/module1.h"
+#include "tasks/task_pages.h"
 
 #include <QApplication>
 #include <QTest>
@@ -46,7 +47,7 @@ QuizTest::QuizTest()
     : pages([this] { ended = true; })
 {
     addQuizPages(pages);
-    Модуль1::TotalScore = 0;
+    module1::TotalScore = 0;
 }
 
 QuizTest::~QuizTest() { settle(); }
@@ -70,5 +71,16 @@ runtime::Page &QuizTest::shown(const char *name)
 }
 
 void QuizTest::startAt(const char *name) { pages.show(name); }
+
+void QuizTest::leaveTasksUntil(const char *name)
+{
+    for (const tasks::TaskDefinition *task : tasks::taskPages()) {
+        if (isShown(name))
+            return;
+        if (isShown(task->layout.name))
+            click(shown(task->layout.name), task->frame.nextPicture);
+    }
+    EXPECT_TRUE(isShown(name)) << name << " is not reached by leaving the tasks";
+}
 
 } // namespace testing_pages

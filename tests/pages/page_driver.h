@@ -32,6 +32,8 @@ protected:
     // Whether a page of that name is loaded.
     bool isShown(const char *name) const;
     void startAt(const char *name);
+    // Leaves each task page shown by its next picture, without a check, until `name` is shown.
+    void leaveTasksUntil(const char *name);
 
     runtime::PageRegistry pages;
     bool ended = false;

@@ -1,36 +1,42 @@
 // Every embedded picture in its stored format and exact pixel size, as its page expects it.
+#include "app/quiz_pages.h"
+#include "assets/pictures.h"
+#include "runtime/pictures.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-struct Stored {
-    const char *path;
-    const char *format;
-    int width, height;
-};
+// The format a picture is stored in, from its name.
+QByteArray formatOf(const char *path) { return QByteArray(path).endsWith(".bmp") ? "bmp" : "jpeg"; }
 
-class EmbeddedPicture : public testing::TestWithParam<Stored> {};
+class EmbeddedPicture : public testing::TestWithParam<pictures::Manifest> {};
 
 TEST_P(EmbeddedPicture, HasItsFormatAndSize)
 {
-    const Stored &expected = GetParam();
+    const pictures::Manifest &expected = GetParam();
     QImageReader reader(expected.path);
     ASSERT_TRUE(reader.canRead()) << expected.path;
-    EXPECT_EQ(reader.format(), expected.format);
+    EXPECT_EQ(reader.format(), formatOf(expected.path));
     EXPECT_EQ(reader.size(), QSize(expected.width, expected.height));
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull());
-    // A real drawing, not a flat fill: it uses many colours.
+    // A real drawing, not a flat fill: it uses many colours (a small icon, a few).
     QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
+    int sampled = 0;
+    const int step = image.width() * image.height() < 4096 ? 1 : 3;
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step, ++sampled)
             colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 50) << expected.path;
+    EXPECT_GT(colours.size(), std::min(50, sampled / 32)) << expected.path;
 
-    if (QByteArray(expected.format) == "bmp") {
+    if (formatOf(expected.path) == "bmp") {
         QFile file(expected.path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray header = file.read(30);
@@ -38,23 +44,29 @@ TEST_P(EmbeddedPicture, HasItsFormatAndSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture,
-                         testing::Values(Stored{":/pictures/title-picture.jpg", "jpeg", 1378, 995},
-                                         Stored{":/pictures/check-picture.jpg", "jpeg", 193, 227},
-                                         Stored{":/pictures/next-picture.jpg", "jpeg", 172, 224},
-                                         Stored{":/pictures/fox-picture.jpg", "jpeg", 631, 488},
-                                         Stored{":/pictures/cockerel-picture.jpg", "jpeg", 518, 411},
-                                         Stored{":/pictures/fish-picture.jpg", "jpeg", 778, 423},
-                                         Stored{":/pictures/cockerel-tail-picture.jpg", "jpeg", 385, 350},
-                                         Stored{":/pictures/tuft-tail-picture.jpg", "jpeg", 131, 111},
-                                         Stored{":/pictures/fox-tail-picture.jpg", "jpeg", 309, 349},
-                                         Stored{":/pictures/thin-tail-picture.jpg", "jpeg", 384, 141},
-                                         Stored{":/pictures/fish-tail-picture.jpg", "jpeg", 240, 186},
-                                         Stored{":/pictures/about-background.bmp", "bmp", 827, 456},
-                                         Stored{":/pictures/exit-picture.jpg", "jpeg", 239, 63},
-                                         Stored{":/pictures/continue-picture.jpg", "jpeg", 239, 73},
-                                         Stored{":/pictures/restart-picture.jpg", "jpeg", 239, 73},
-                                         Stored{":/pictures/results-heading-picture.bmp", "bmp", 518, 71}));
+INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture, testing::ValuesIn(pictures::manifest));
+
+// Every picture a page shows is one of the embedded pictures and decodes at its listed size.
+TEST(PagePictures, EveryPageShowsOnlyListedPicturesThatDecode)
+{
+    const auto listed = [](const char *path) {
+        return std::ranges::find_if(pictures::manifest,
+                                    [&](const pictures::Manifest &m) { return std::string_view(m.path) == path; });
+    };
+    for (const runtime::PageRecord *page : quizLayouts()) {
+        std::vector<const char *> shown;
+        if (page->picture)
+            shown.push_back(page->picture);
+        for (const runtime::ControlRecord &row : page->controls)
+            if (row.kind == runtime::ControlKind::Image)
+                shown.push_back(row.content);
+        for (const char *path : shown) {
+            const auto entry = listed(path);
+            ASSERT_NE(entry, std::end(pictures::manifest)) << page->name << " shows " << path;
+            EXPECT_EQ(runtime::picture(path).size(), QSize(entry->width, entry->height)) << page->name << " " << path;
+        }
+    }
+}
 
 struct IconImage {
     const char *path;

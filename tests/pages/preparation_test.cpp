@@ -1,10 +1,9 @@
 // The pictures a page shows are decoded in the background before it is first shown, at the size
 // it shows them, and a page painted meanwhile still paints them whole. Runs in a process of its
 // own, so that no other test has decoded a picture before it.
+#include "app/quiz_pages.h"
 #include "assets/pictures.h"
-#include "results/results_pages.h"
 #include "runtime/pictures.h"
-#include "shell/shell_pages.h"
 #include "tasks/task_pages.h"
 #include "tests/pages/page_driver.h"
 
@@ -35,22 +34,24 @@ class PicturePreparation : public QuizTest {};
 
 TEST_F(PicturePreparation, PreparesEveryPageAtItsShownSizesAndPaintsTheSameMeanwhile)
 {
-    const std::pair<const char *, runtime::PageRegistry::Factory> quizPages[] = {
-        {"Form1", makeForm1}, {"Form2", makeForm2}, {"Form8", makeForm8}, {"Form9", makeForm9}};
-    ASSERT_EQ(readyImages(*makeForm2(pages)).first, 0) << "another test decoded pictures in this process";
+    const auto make = [this](const runtime::PageRecord &layout) { return pages.instance(layout.name).grab(); };
+    const runtime::PageRecord &task1 = tasks::taskPages().front()->layout;
+    ASSERT_EQ(readyImages(pages.instance(task1.name)).first, 0) << "another test decoded pictures in this process";
 
     prepareQuizPictures();
     // Painted while the preparing thread works through the same pictures.
-    const QImage during = makeForm2(pages)->grab().toImage();
+    const QImage during = make(task1).toImage();
     runtime::waitForPreparation();
 
-    for (const auto &[name, make] : quizPages) {
-        const auto [ready, images] = readyImages(*make(pages));
-        EXPECT_GT(images, 0) << name;
-        EXPECT_EQ(ready, images) << name;
+    for (const runtime::PageRecord *layout : quizLayouts()) {
+        const auto [ready, images] = readyImages(pages.instance(layout->name));
+        EXPECT_GT(images, 0) << layout->name;
+        EXPECT_EQ(ready, images) << layout->name;
+        if (layout->picture) {
+            EXPECT_TRUE(runtime::pictureReady(layout->picture, QSize())) << layout->name;
+        }
     }
-    EXPECT_TRUE(runtime::pictureReady(pictures::ResultsHeadingPicture, QSize()));
-    EXPECT_EQ(makeForm2(pages)->grab().toImage(), during);
+    EXPECT_EQ(make(task1).toImage(), during);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The results page: the total out of 125, the grade message, and the new attempt or the way out.
-#include "shell/module1.h"
+#include "attempt/module1.h"
 #include "tests/pages/page_driver.h"
 
 namespace {
@@ -10,7 +10,7 @@ class ResultsPage : public QuizTest {
 protected:
     runtime::Page &showWithTotal(std::int16_t total)
     {
-        Модуль1::TotalScore = total;
+        module1::TotalScore = total;
         startAt("Form8");
         return shown("Form8");
     }
@@ -36,7 +36,7 @@ TEST_P(GradeBands, ClickOnTheLabelShowsTheTotalAndItsMessage)
     EXPECT_TRUE(page.label("Label3").isVisible());
     EXPECT_TRUE(page.label("Label4").isVisible());
     EXPECT_TRUE(page.image("Image1").isVisible());
-    EXPECT_EQ(Модуль1::TotalScore, GetParam().total) << "the page only reads the total";
+    EXPECT_EQ(module1::TotalScore, GetParam().total) << "the page only reads the total";
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, GradeBands,
@@ -89,14 +89,14 @@ TEST_F(ResultsPage, RestartBeginsANewAttemptOnTaskOne)
     click(showWithTotal(85), "Image2");
     EXPECT_TRUE(isShown("Form2"));
     EXPECT_FALSE(isShown("Form8"));
-    EXPECT_EQ(Модуль1::TotalScore, 0);
+    EXPECT_EQ(module1::TotalScore, 0);
 }
 
 TEST_F(ResultsPage, CloseRequestActsAsRestart)
 {
     showWithTotal(85).close();
     EXPECT_TRUE(isShown("Form2"));
-    EXPECT_EQ(Модуль1::TotalScore, 0);
+    EXPECT_EQ(module1::TotalScore, 0);
 }
 
 TEST_F(ResultsPage, ExitEndsWithoutTheUnload)
@@ -104,7 +104,7 @@ TEST_F(ResultsPage, ExitEndsWithoutTheUnload)
     click(showWithTotal(85), "Image3");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(isShown("Form2"));
-    EXPECT_EQ(Модуль1::TotalScore, 85);
+    EXPECT_EQ(module1::TotalScore, 85);
 }
 
 TEST_F(ResultsPage, ShownAgainItIsFresh)
@@ -112,7 +112,7 @@ TEST_F(ResultsPage, ShownAgainItIsFresh)
     runtime::Page &first = showWithTotal(125);
     click(first, "Label11");
     click(first, "Image2");
-    click(shown("Form2"), "Image9");
+    leaveTasksUntil("Form8");
     runtime::Page &again = shown("Form8");
     EXPECT_EQ(again.textBox("Text1").text(), "");
     EXPECT_TRUE(again.textBox("Text1").isEnabled());

@@ -1,8 +1,8 @@
 // The check of the task-page frame, on a fixture page with one box per comparison kind, a box
 // with several keys and a group.
 #include "assets/pictures.h"
+#include "attempt/module1.h"
 #include "runtime/colours.h"
-#include "shell/module1.h"
 #include "tasks/task_page.h"
 #include "tests/pages/page_driver.h"
 
@@ -26,6 +26,7 @@ constexpr ControlRecord controls[] = {
     textBox("Text5", 150, 900, 1500, 450, msSansSerif(12), {}, {.flags = Centred, .tabIndex = 5}),
     textBox("Text6", 1800, 900, 1500, 450, msSansSerif(12), {}, {.flags = Centred, .tabIndex = 6}),
     image("Image1", 150, 1800, 2295, 3015, pictures::CheckPicture),
+    image("Image2", 3000, 1800, 2175, 2535, pictures::NextPicture),
 };
 // clang-format on
 
@@ -44,27 +45,19 @@ constexpr KeyRow keys[] = {
 };
 // clang-format on
 
-constexpr TaskFrame frame{"Image1", "Text9", keys};
-
-class FrameTask : public TaskPage {
-public:
-    explicit FrameTask(PageRegistry &registry)
-        : TaskPage(registry, record, frame)
-    {
-        onClick("Image1", [this] { check(); });
-    }
-    void Unload() override { registry().release(*this); }
-};
+constexpr TaskFrame frame{"Image1", "Text9", "Image2", "Anchor", keys, 25};
+constexpr TaskDefinition task{record, frame};
+using FrameTask = TaskPage;
 
 class TaskFrameTest : public testing::Test {
 protected:
     TaskFrameTest()
     {
-        pages.add("FrameTask", [](PageRegistry &r) { return std::make_unique<FrameTask>(r); });
+        pages.add("FrameTask", [](PageRegistry &r) { return makeTaskPage(r, task); });
         // Keeps a page loaded while fresh task pages come and go, so the program does not end.
         pages.add("Anchor", [](PageRegistry &r) { return std::make_unique<Page>(r, anchorRecord); });
         pages.show("Anchor");
-        Модуль1::TotalScore = 0;
+        module1::TotalScore = 0;
     }
     ~TaskFrameTest() override { settle(); }
 
@@ -92,18 +85,18 @@ protected:
 
 TEST_F(TaskFrameTest, EmptyBoxesScoreNothingAndStillWriteTheTotal)
 {
-    Модуль1::TotalScore = 20;
+    module1::TotalScore = 20;
     FrameTask &page = fresh();
     click(page, "Image1");
     EXPECT_EQ(page.PageScore, 0);
-    EXPECT_EQ(Модуль1::TotalScore, 20);
+    EXPECT_EQ(module1::TotalScore, 20);
     EXPECT_EQ(page.textBox("Text9").text(), " 20");
     EXPECT_FALSE(page.image("Image1").isEnabled());
 }
 
 TEST_F(TaskFrameTest, ScoreBoxShowsTheRunningTotalNotThePagePoints)
 {
-    Модуль1::TotalScore = 15;
+    module1::TotalScore = 15;
     FrameTask &page = fresh();
     page.textBox("Text1").setText("3");
     page.textBox("Text4").setText("9");
@@ -117,14 +110,14 @@ TEST_F(TaskFrameTest, CheckRunsOncePerVisit)
     FrameTask &page = fresh();
     page.textBox("Text1").setText("3");
     click(page, "Image1");
-    ASSERT_EQ(Модуль1::TotalScore, 5);
+    ASSERT_EQ(module1::TotalScore, 5);
     // Typing after the check and a second click on the disabled check picture change nothing.
     page.textBox("Text1").setFocus();
     typeText(page, "3");
     page.textBox("Text2").setText("3");
     click(page, "Image1");
     EXPECT_EQ(page.PageScore, 5);
-    EXPECT_EQ(Модуль1::TotalScore, 5);
+    EXPECT_EQ(module1::TotalScore, 5);
     EXPECT_EQ(page.textBox("Text9").text(), " 5");
     EXPECT_TRUE(page.textBox("Text1").isEnabled()) << "answer boxes stay editable";
 }

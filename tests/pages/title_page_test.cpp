@@ -1,5 +1,5 @@
 // The title page: three click areas over the drawn buttons, and nothing else reacts.
-#include "shell/module1.h"
+#include "attempt/module1.h"
 #include "tests/pages/page_driver.h"
 
 #include <QToolTip>
@@ -24,11 +24,11 @@ TEST_F(TitlePage, AboutAreaLeadsToTheAboutPage)
 
 TEST_F(TitlePage, ContinueAreaLeadsToTaskOneWithTheTotalAtZero)
 {
-    Модуль1::TotalScore = 40;
+    module1::TotalScore = 40;
     click(shown("Form1"), "Label2");
     EXPECT_TRUE(isShown("Form2"));
     EXPECT_FALSE(isShown("Form9"));
-    EXPECT_EQ(Модуль1::TotalScore, 0);
+    EXPECT_EQ(module1::TotalScore, 0);
     EXPECT_EQ(pages.loadedCount(), 1u);
 }
 

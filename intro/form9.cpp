@@ -1,8 +1,8 @@
 // The about page: the instructions and credits written on the blackboard.
 #include "assets/pictures.h"
+#include "attempt/module1.h"
+#include "intro/intro_pages.h"
 #include "runtime/colours.h"
-#include "shell/module1.h"
-#include "shell/shell_pages.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ public:
 
     void Unload() override
     {
-        Модуль1::TotalScore = 0;
+        module1::TotalScore = 0;
         registry().release(*this);
         registry().show("Form2");
     }
@@ -58,6 +58,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeForm9(PageRegistry &registry) { return std::make_unique<Form9>(registry); }
-
-const PageRecord &form9Layout() { return page; }
+const PageDefinition intro::form9{page, [](PageRegistry &registry) { return std::make_unique<Form9>(registry); }};

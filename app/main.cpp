@@ -1,8 +1,8 @@
+#include "app/quiz_pages.h"
+#include "app/window_icon.h"
 #include "runtime/fonts.h"
 #include "runtime/page_registry.h"
 #include "runtime/pictures.h"
-#include "shell/shell_pages.h"
-#include "shell/window_icon.h"
 
 #include <QApplication>
 #include <QTimer>

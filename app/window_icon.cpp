@@ -1,4 +1,4 @@
-#include "shell/window_icon.h"
+#include "app/window_icon.h"
 
 QIcon quizIcon()
 {

@@ -1,7 +1,7 @@
 // The title page: three click areas over the drawn buttons of the title picture.
 #include "assets/pictures.h"
+#include "intro/intro_pages.h"
 #include "runtime/colours.h"
-#include "shell/shell_pages.h"
 
 #include <cstdint>
 
@@ -61,6 +61,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<Page> makeForm1(PageRegistry &registry) { return std::make_unique<Form1>(registry); }
-
-const PageRecord &form1Layout() { return page; }
+const PageDefinition intro::form1{page, [](PageRegistry &registry) { return std::make_unique<Form1>(registry); }};

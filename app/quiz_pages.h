@@ -1,13 +1,12 @@
 #pragma once
+// The one list of the quiz's pages.
 #include "runtime/page_registry.h"
 
 #include <cstddef>
-#include <memory>
+#include <span>
 
-std::unique_ptr<runtime::Page> makeForm1(runtime::PageRegistry &registry);
-std::unique_ptr<runtime::Page> makeForm9(runtime::PageRegistry &registry);
-const runtime::PageRecord &form1Layout();
-const runtime::PageRecord &form9Layout();
+// Every page's layout, in the order a child meets the pages.
+std::span<const runtime::PageRecord *const> quizLayouts();
 
 // Every page of the quiz under its name.
 void addQuizPages(runtime::PageRegistry &registry);

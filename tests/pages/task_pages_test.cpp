@@ -1,0 +1,178 @@
+// What every task page shares, walked over the list of task pages, and each page's answers
+// through real typing and clicks.
+#include "assets/pictures.h"
+#include "attempt/module1.h"
+#include "runtime/numbers.h"
+#include "tasks/task_pages.h"
+#include "tests/pages/page_driver.h"
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace testing_pages;
+using runtime::ControlKind;
+using runtime::ControlRecord;
+
+const ControlRecord &row(const runtime::PageRecord &layout, std::string_view name)
+{
+    for (const ControlRecord &control : layout.controls)
+        if (name == control.name)
+            return control;
+    throw std::invalid_argument(std::string(layout.name) + " has no row " + std::string(name));
+}
+
+const tasks::TaskDefinition &task(std::string_view name)
+{
+    for (const tasks::TaskDefinition *task : tasks::taskPages())
+        if (name == task->layout.name)
+            return *task;
+    throw std::invalid_argument("no task page " + std::string(name));
+}
+
+std::vector<const ControlRecord *> withCaption(const runtime::PageRecord &layout, std::string_view caption)
+{
+    std::vector<const ControlRecord *> found;
+    for (const ControlRecord &control : layout.controls)
+        if (control.kind == ControlKind::Label && control.content && caption == control.content)
+            found.push_back(&control);
+    return found;
+}
+
+TEST(TaskPages, EveryTaskPageHasTheFramesColumn)
+{
+    int number = 0;
+    std::int16_t most = 0;
+    for (const tasks::TaskDefinition *page : tasks::taskPages()) {
+        const runtime::PageRecord &layout = page->layout;
+        SCOPED_TRACE(layout.name);
+        const tasks::TaskFrame &frame = page->frame;
+        const ControlRecord &check = row(layout, frame.checkPicture);
+        EXPECT_EQ(check.kind, ControlKind::Image);
+        EXPECT_STREQ(check.content, pictures::CheckPicture);
+        EXPECT_STREQ(check.other.tooltip, "Показать результат");
+        const ControlRecord &next = row(layout, frame.nextPicture);
+        EXPECT_EQ(next.kind, ControlKind::Image);
+        EXPECT_STREQ(next.content, pictures::NextPicture);
+        const ControlRecord &score = row(layout, frame.scoreBox);
+        EXPECT_EQ(score.kind, ControlKind::TextBox);
+        EXPECT_TRUE(score.other.flags & runtime::Disabled);
+
+        const std::string title = "Задание " + std::to_string(++number);
+        EXPECT_EQ(withCaption(layout, title).size(), 1u);
+        ASSERT_EQ(withCaption(layout, "Результат").size(), 1u);
+        EXPECT_EQ(withCaption(layout, "Результат").front()->left, check.left)
+            << "the result label stands over the check picture";
+        ASSERT_EQ(withCaption(layout, "ДАЛЕЕ").size(), 1u);
+        EXPECT_EQ(withCaption(layout, "ДАЛЕЕ").front()->left, next.left)
+            << "the next label stands over the next picture";
+        EXPECT_EQ(withCaption(layout, "Количество баллов").size(), 1u);
+        most = static_cast<std::int16_t>(most + frame.mostPoints);
+    }
+    if (tasks::taskPages().size() == 6) {
+        EXPECT_EQ(most, 125) << "the most points of the six tasks";
+    }
+}
+
+// A control asked for under a kind it does not have fails with the page, the name and the kind.
+TEST_F(QuizTest, ControlOfAnotherKindFailsLoudly)
+{
+    startAt("Form2");
+    runtime::Page &page = shown("Form2");
+    const auto message = [](auto &&lookup) {
+        try {
+            lookup();
+        } catch (const std::invalid_argument &error) {
+            return std::string(error.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(message([&] { page.image("Label13"); }), "Form2 has no Image named Label13");
+    EXPECT_EQ(message([&] { page.textBox("Image10"); }), "Form2 has no TextBox named Image10");
+    EXPECT_EQ(message([&] { page.label("Text2"); }), "Form2 has no Label named Text2");
+    EXPECT_EQ(message([&] { page.image("Image99"); }), "Form2 has no Image named Image99");
+    EXPECT_EQ(message([&] { page.image("Image10"); }), "no failure");
+}
+
+// The answers typed in the page's focus order from the focus it opens with, the total on arrival
+// and the points the check earns.
+struct Answers {
+    const char *page;
+    std::vector<const char *> typed;
+    std::int16_t arrival;
+    std::int16_t points;
+};
+
+void PrintTo(const Answers &a, std::ostream *out)
+{
+    *out << a.page << " [";
+    for (const char *text : a.typed)
+        *out << '"' << text << "\" ";
+    *out << "] from " << a.arrival;
+}
+
+class TaskAnswers : public QuizTest, public testing::WithParamInterface<Answers> {};
+
+TEST_P(TaskAnswers, CheckAddsThePointsToTheTotalAndShowsIt)
+{
+    const Answers &a = GetParam();
+    const tasks::TaskFrame &frame = task(a.page).frame;
+    module1::TotalScore = a.arrival;
+    startAt(a.page);
+    runtime::Page &page = shown(a.page);
+    for (std::size_t i = 0; i < a.typed.size(); ++i) {
+        if (i > 0)
+            pressKey(page, Qt::Key_Tab);
+        typeText(page, QString::fromUtf8(a.typed[i]));
+    }
+    click(page, frame.checkPicture);
+    const auto total = static_cast<std::int16_t>(a.arrival + a.points);
+    EXPECT_EQ(module1::TotalScore, total);
+    EXPECT_EQ(page.textBox(frame.scoreBox).text().toStdString(), runtime::NumberText(total));
+    EXPECT_FALSE(page.image(frame.checkPicture).isEnabled());
+    // A second click on the disabled check picture earns nothing more.
+    click(page, frame.checkPicture);
+    EXPECT_EQ(module1::TotalScore, total);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Task1, TaskAnswers, testing::Values(
+    Answers{"Form2", {"3", "1", "5"}, 0, 15},
+    Answers{"Form2", {"5", "3", "1"}, 0, 0},
+    Answers{"Form2", {"3", "2", "4"}, 0, 5},
+    Answers{"Form2", {}, 0, 0}));
+// clang-format on
+
+// Every task page leaves by its next picture, or a close request, for the page its frame names,
+// adding nothing without a check.
+class TaskWayOn : public QuizTest,
+                  public testing::WithParamInterface<std::tuple<const tasks::TaskDefinition *, bool>> {};
+
+TEST_P(TaskWayOn, LeadsToTheFollowerAddingNothing)
+{
+    const auto [page, closeRequest] = GetParam();
+    module1::TotalScore = 40;
+    startAt(page->layout.name);
+    runtime::Page &shownPage = shown(page->layout.name);
+    const std::int16_t arrival = module1::TotalScore;
+    typeText(shownPage, "3");
+    if (closeRequest)
+        shownPage.close();
+    else
+        click(shownPage, page->frame.nextPicture);
+    EXPECT_FALSE(isShown(page->layout.name));
+    EXPECT_TRUE(isShown(page->frame.follower)) << page->frame.follower;
+    EXPECT_EQ(module1::TotalScore, arrival);
+    EXPECT_FALSE(ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTasks, TaskWayOn, testing::Combine(testing::ValuesIn(tasks::taskPages()), testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param)->layout.name) +
+                                    (std::get<1>(info.param) ? "Closed" : "NextPicture");
+                         });
+
+} // namespace
