@@ -40,6 +40,12 @@ void place(QWidget &widget, const ControlRecord &record)
 
 } // namespace
 
+QPointer<QWidget> &pageOfLastPress()
+{
+    static QPointer<QWidget> page;
+    return page;
+}
+
 Label::Label(QWidget *page, const ControlRecord &record)
     : Clickable<QLabel>(page)
 {

@@ -99,6 +99,13 @@ TEST_F(LayoutModel, FirstListedControlLiesOnTop)
     EXPECT_EQ(page->clicks["Image1"], 0);
 }
 
+TEST_F(LayoutModel, DoubleClickWithinThePageIsTwoClicks)
+{
+    QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(*page, "Image2"));
+    EXPECT_EQ(page->clicks["Image2"], 2);
+    EXPECT_EQ(page->clicks["Image1"], 0);
+}
+
 TEST_F(LayoutModel, HiddenControlIsNeitherDrawnNorHitUntilShown)
 {
     const QPoint centre = centreOf(*page, "Label2");
