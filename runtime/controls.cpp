@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <limits>
 #include <optional>
 
 namespace runtime {
@@ -71,7 +70,8 @@ TextBox::TextBox(QWidget *page, const ControlRecord &record)
 {
     place(*this, record);
     setAlignment((record.other.flags & Centred) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    setMaxLength(std::numeric_limits<int>::max());
+    // QLineEdit shapes its whole text on every keystroke: 2,048 characters of any script still fit a frame.
+    setMaxLength(2048);
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(!(record.other.flags & Disabled));
     applyColours();

@@ -170,11 +170,13 @@ TEST_F(LayoutModel, DisabledBoxTakesNoFocusYetShowsItsText)
     EXPECT_GE(textLines("Text2"), 1);
 }
 
-TEST_F(LayoutModel, BoxesHaveNoLengthLimit)
+TEST_F(LayoutModel, BoxesHoldFarMoreThanAChildTypes)
 {
-    const QString longText(100000, '7');
+    const QString longText(2048, '7');
     page->textBox("Text1").setText(longText);
     EXPECT_EQ(page->textBox("Text1").text(), longText);
+    page->textBox("Text1").setText(longText + "8");
+    EXPECT_EQ(page->textBox("Text1").text(), longText) << "beyond its limit a box keeps what fits";
 }
 
 TEST_F(LayoutModel, CaptionWrapsBetweenWordsBreaksAtCrLfAndIsClipped)
