@@ -84,8 +84,9 @@ void TextBox::applyColours()
         colours.setColor(QPalette::Text, *text);
     if (const auto background = resolve(colours_.background))
         colours.setColor(QPalette::Base, *background);
-    // A disabled box keeps its background and shows its text in a grey dark enough for a child
-    // to read the score on it.
+    // A disabled box keeps its background, the layout's or the platform's, and shows its text in a
+    // grey dark enough for a child to read the score on it.
+    colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
     setPalette(colours);
 }
