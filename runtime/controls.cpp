@@ -25,14 +25,16 @@ std::optional<QColor> resolve(Colour colour)
     return std::nullopt;
 }
 
-void place(QWidget &widget, const ControlRecord &record)
+// At the page's scale, so that a page smaller than its layout keeps every control where it lies
+// over the others and over the pictures.
+void place(QWidget &widget, const ControlRecord &record, double scale)
 {
     widget.setObjectName(QString::fromUtf8(record.name));
-    widget.setGeometry(twipsToPixels(record.left, record.top, record.width, record.height));
+    widget.setGeometry(twipsToPixels(record.left, record.top, record.width, record.height, scale));
     if (record.other.tooltip)
         widget.setToolTip(QString::fromUtf8(record.other.tooltip));
     if (record.font.face)
-        widget.setFont(toQFont(record.font));
+        widget.setFont(toQFont(record.font, scale));
     if (record.other.flags & Hidden)
         widget.hide();
 }
@@ -45,10 +47,10 @@ QPointer<QWidget> &pageOfLastPress()
     return page;
 }
 
-Label::Label(QWidget *page, const ControlRecord &record)
+Label::Label(QWidget *page, const ControlRecord &record, double scale)
     : Clickable<QLabel>(page)
 {
-    place(*this, record);
+    place(*this, record, scale);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignTop | ((record.other.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -63,12 +65,12 @@ Label::Label(QWidget *page, const ControlRecord &record)
     setAutoFillBackground(record.colours.background.kind != Colour::Kind::Transparent);
 }
 
-TextBox::TextBox(QWidget *page, const ControlRecord &record)
+TextBox::TextBox(QWidget *page, const ControlRecord &record, double scale)
     : QLineEdit(page)
     , colours_(record.colours)
     , tabIndex_(record.other.tabIndex)
 {
-    place(*this, record);
+    place(*this, record, scale);
     setAlignment((record.other.flags & Centred) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     // QLineEdit shapes its whole text on every keystroke: 2,048 characters of any script still fit a frame.
     setMaxLength(2048);
@@ -91,11 +93,11 @@ void TextBox::applyColours()
     setPalette(colours);
 }
 
-Image::Image(QWidget *page, const ControlRecord &record)
+Image::Image(QWidget *page, const ControlRecord &record, double scale)
     : Clickable<QWidget>(page)
     , picture_(record.content)
 {
-    place(*this, record);
+    place(*this, record, scale);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -56,7 +56,7 @@ private:
 
 class Label : public Clickable<QLabel> {
 public:
-    Label(QWidget *page, const ControlRecord &record);
+    Label(QWidget *page, const ControlRecord &record, double scale);
     QString caption() const { return text(); }
     // A carriage return and line feed start a new line; Qt's plain-text layout breaks there.
     void setCaption(const QString &caption) { setText(caption); }
@@ -64,7 +64,7 @@ public:
 
 class TextBox : public QLineEdit {
 public:
-    TextBox(QWidget *page, const ControlRecord &record);
+    TextBox(QWidget *page, const ControlRecord &record, double scale);
     int tabIndex() const { return tabIndex_; }
     // Resolves the layout's colours again, so that a system colour follows the system's palette.
     void applyColours();
@@ -76,7 +76,7 @@ private:
 
 class Image : public Clickable<QWidget> {
 public:
-    Image(QWidget *page, const ControlRecord &record);
+    Image(QWidget *page, const ControlRecord &record, double scale);
     const char *picture() const { return picture_; }
 
 protected:

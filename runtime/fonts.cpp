@@ -18,10 +18,10 @@ void installFaceSubstitutions()
     QFont::insertSubstitutions("Comic Sans MS", QStringList{"Andika", "DejaVu Sans"});
 }
 
-QFont toQFont(const Font &font)
+QFont toQFont(const Font &font, double scale)
 {
     QFont result(QString::fromUtf8(font.face));
-    result.setPixelSize(pointsToPixels(font.points));
+    result.setPixelSize(pointsToPixels(font.points, scale));
     result.setBold(font.style & Bold);
     result.setItalic(font.style & Italic);
     return result;
@@ -31,10 +31,11 @@ void prepareText(const PageRecord &page)
 {
     QImage scratch(64, 64, QImage::Format_RGB32);
     QPainter painter(&scratch);
+    const double scale = pageScale(page);
     for (const ControlRecord &control : page.controls) {
         if (control.kind == ControlKind::Image)
             continue;
-        painter.setFont(control.font.face ? toQFont(control.font) : QApplication::font());
+        painter.setFont(control.font.face ? toQFont(control.font, scale) : QApplication::font());
         const bool caption = control.kind == ControlKind::Label && control.content;
         painter.drawText(0, 32, QString::fromUtf8(caption ? control.content : "0123456789+-.,"));
     }

@@ -2,6 +2,7 @@
 
 #include "runtime/page_registry.h"
 #include "runtime/pictures.h"
+#include "runtime/units.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ Page::Page(PageRegistry &registry, const PageRecord &record)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , registry_(registry)
     , record_(record)
+    , scale_(pageScale(record))
 {
     setObjectName(QString::fromUtf8(record.name));
     setWindowTitle(QString());
@@ -33,13 +35,13 @@ Page::Page(PageRegistry &registry, const PageRecord &record)
     for (const ControlRecord &row : record.controls | std::views::reverse) {
         switch (row.kind) {
         case ControlKind::Label:
-            new Label(this, row);
+            new Label(this, row, scale_);
             break;
         case ControlKind::TextBox:
-            focusOrder_.push_back(new TextBox(this, row));
+            focusOrder_.push_back(new TextBox(this, row, scale_));
             break;
         case ControlKind::Image:
-            new Image(this, row);
+            new Image(this, row, scale_);
             break;
         }
     }
@@ -103,6 +105,8 @@ void Page::paintEvent(QPaintEvent *)
     if (!record_.picture)
         return;
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale_, scale_);
     painter.drawImage(QPoint(0, 0), picture(record_.picture));
 }
 

@@ -44,6 +44,7 @@ private:
 
     PageRegistry &registry_;
     const PageRecord &record_;
+    const double scale_;
     std::vector<TextBox *> focusOrder_;
 };
 

@@ -82,10 +82,11 @@ void preparePictures(const PageRecord &page)
     const auto prepare = [](Key key) { preparation().start([key = std::move(key)] { decode(key); }); };
     if (page.picture)
         prepare({QString::fromUtf8(page.picture), QSize()});
+    const double scale = pageScale(page);
     for (const ControlRecord &control : page.controls) {
         if (control.kind != ControlKind::Image || !control.content)
             continue;
-        const QSize shown = twipsToPixels(control.left, control.top, control.width, control.height).size();
+        const QSize shown = twipsToPixels(control.left, control.top, control.width, control.height, scale).size();
         prepare({QString::fromUtf8(control.content), (QSizeF(shown) * ratio).toSize()});
     }
 }

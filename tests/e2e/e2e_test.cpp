@@ -50,6 +50,53 @@ TEST_F(QuizTest, DoubleClickOnContinueShowsTask1AndStaysThere)
     })) << "task 1 did not stay with the typed digit in its first box";
 }
 
+// --- Screens smaller than the layouts ---
+
+// The smallest rectangle that holds every pixel other than the plain page background.
+QRect drawnArea(const QImage &shot)
+{
+    QRect drawn;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (!isPlainGrey(shot.pixel(x, y)))
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
+class SmallScreenTest : public testing::TestWithParam<QSize> {};
+
+TEST_P(SmallScreenTest, TitlePageScaledOntoTheScreenLeadsToTask1)
+{
+    const QSize screen = GetParam();
+    QuizSession quiz(windowManagerUnderTest(), screen);
+    ASSERT_TRUE(quiz.start()) << quiz.lastError().toStdString();
+    // The title picture is all the page draws; it shows whole once its yellow band is at the top.
+    const auto titleShown = [](const QImage &shot) {
+        return countPixels(shot, QRect(0, 0, shot.width(), shot.height() / 10), isStrongYellow) >
+               shot.width() * shot.height() / 20;
+    };
+    ASSERT_TRUE(quiz.waitUntil(titleShown)) << quiz.lastError().toStdString();
+    const QRect picture = drawnArea(quiz.lastScreenshot());
+    const QRect laidOut = title::picture.pixels();
+    const double scale = double(picture.width()) / laidOut.width();
+    EXPECT_LT(scale, 1.0);
+    EXPECT_NEAR(picture.height(), laidOut.height() * scale, 2) << "the picture is not scaled evenly";
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(picture));
+
+    const QPointF continueArea = title::continueArea.pixels().center();
+    ASSERT_TRUE(quiz.clickPixels((continueArea * scale).toPoint())) << quiz.lastError().toStdString();
+    // Task 1 covers the screen in peach, with no heading in the dark red of the results page.
+    EXPECT_TRUE(quiz.waitUntil([](const QImage &shot) {
+        return isPeach(shot.pixel(shot.width() - 1, shot.height() - 1)) &&
+               countPixels(shot, QRect(0, 0, shot.width(), shot.height() / 8), isDarkRed) < 100;
+    })) << quiz.lastError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest, testing::Values(QSize(800, 600), QSize(1024, 600)),
+                         [](const testing::TestParamInfo<QSize> &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
 // --- Ways out of the program ---
 
 struct ExitCase {

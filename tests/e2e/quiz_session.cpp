@@ -38,8 +38,9 @@ const char *const unwantedVariables[] = {
 
 } // namespace
 
-QuizSession::QuizSession(WindowManager windowManager)
+QuizSession::QuizSession(WindowManager windowManager, QSize screen)
     : windowManager_(windowManager)
+    , screen_(screen)
 {
 }
 
@@ -117,7 +118,7 @@ bool QuizSession::startServer()
         displayNumber_ = number;
         server_ =
             spawn(QStringLiteral("Xvfb"), {display(), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                                           QStringLiteral("%1x%2x24").arg(screen_.width()).arg(screen_.height()),
                                            QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
                                            QStringLiteral("tcp"), QStringLiteral("-noreset")});
         server_->setStandardOutputFile(home_.filePath(QStringLiteral("xvfb.log")));
@@ -235,14 +236,19 @@ bool QuizSession::pagesAtOrigin()
     return true;
 }
 
-bool QuizSession::clickTwips(int x, int y, int times)
+bool QuizSession::clickPixels(QPoint position, int times)
 {
     // 60 ms between the clicks is well inside any double-click interval (Qt's default is 400 ms).
     return pagesAtOrigin() &&
            runTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x / twipsPerPixel),
-                    QString::number(y / twipsPerPixel), QStringLiteral("click"), QStringLiteral("--repeat"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(position.x()),
+                    QString::number(position.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
                     QString::number(times), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+}
+
+bool QuizSession::clickTwips(int x, int y, int times)
+{
+    return clickPixels(QPoint(x / twipsPerPixel, y / twipsPerPixel), times);
 }
 
 bool QuizSession::clickCentre(const TwipsRect &area)

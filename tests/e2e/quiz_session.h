@@ -28,7 +28,7 @@ class QuizSession {
 public:
     using Timeout = std::chrono::milliseconds;
 
-    explicit QuizSession(WindowManager windowManager);
+    explicit QuizSession(WindowManager windowManager, QSize screen = screenSize);
     ~QuizSession();
     QuizSession(const QuizSession &) = delete;
     QuizSession &operator=(const QuizSession &) = delete;
@@ -41,6 +41,7 @@ public:
 
     // Input. Each returns false (and sets lastError()) when the tool failed or, for clicks, when a
     // page is not where the layout puts it, so that a twips position would miss its control.
+    bool clickPixels(QPoint position, int times = 1);
     bool clickTwips(int x, int y, int times = 1);
     bool clickCentre(const TwipsRect &area);
     // Two clicks as quick as a child's double click, with the pointer still between them.
@@ -74,6 +75,7 @@ private:
     void stop(std::unique_ptr<QProcess> &process);
 
     WindowManager windowManager_;
+    QSize screen_;
     int displayNumber_ = -1;
     QTemporaryDir home_;
     std::unique_ptr<QProcess> server_;
