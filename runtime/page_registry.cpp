@@ -23,33 +23,21 @@ PageRegistry::~PageRegistry()
 
 void PageRegistry::add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
 
-void PageRegistry::redirect(std::string from, std::string to) { redirects_[std::move(from)] = std::move(to); }
-
-std::string PageRegistry::resolve(std::string_view name) const
-{
-    std::string target(name);
-    for (auto found = redirects_.find(target); found != redirects_.end() && !factories_.contains(target);
-         found = redirects_.find(target))
-        target = found->second;
-    return target;
-}
-
 Page *PageRegistry::reference(std::string_view name) const
 {
-    const auto found = references_.find(resolve(name));
+    const auto found = references_.find(name);
     return found == references_.end() ? nullptr : found->second;
 }
 
 Page &PageRegistry::instance(std::string_view name)
 {
-    const std::string target = resolve(name);
-    if (Page *existing = reference(target))
+    if (Page *existing = reference(name))
         return *existing;
-    const auto factory = factories_.find(target);
+    const auto factory = factories_.find(name);
     if (factory == factories_.end())
-        throw std::invalid_argument("no page named " + target);
+        throw std::invalid_argument("no page named " + std::string(name));
     Page *page = factory->second(*this).release();
-    references_[target] = page;
+    references_[factory->first] = page;
     loaded_.emplace_back(page);
     page->Load();
     return *page;
@@ -59,7 +47,10 @@ void PageRegistry::show(std::string_view name)
 {
     if (ended_)
         return;
-    instance(name).present();
+    Page &page = instance(name);
+    page.present();
+    if (shown_)
+        shown_(page);
 }
 
 void PageRegistry::release(const Page &page)

@@ -162,13 +162,6 @@ TEST_F(PageFlow, UnloadOfAPageThatIsAlreadyUnloadingRunsItsHandlerOnce)
     EXPECT_EQ(std::count(log.begin(), log.end(), "PageA.Unload begins"), 1);
 }
 
-TEST_F(PageFlow, RedirectStandsInForAPageThatIsNotBuilt)
-{
-    pages.redirect("PageMissing", "PageB");
-    pages.show("PageMissing");
-    EXPECT_NE(pages.reference("PageB"), nullptr);
-    EXPECT_EQ(pages.reference("PageMissing"), pages.reference("PageB"));
-    EXPECT_THROW(pages.show("PageUnknown"), std::invalid_argument);
-}
+TEST_F(PageFlow, UnknownPageIsAnError) { EXPECT_THROW(pages.show("PageUnknown"), std::invalid_argument); }
 
 } // namespace
