@@ -1,6 +1,7 @@
-// What a click costs a child: showing a page up to its first complete paint, and the two clicks
-// that do work on the page itself (task 1's check and the results). Runs on the offscreen
-// platform, so the numbers are Qt's and ours, not the X server's.
+// What a click costs a child: showing a page up to its first complete paint, the two clicks that
+// do work on the page itself (task 1's check and the results), and a huge paste into an answer box
+// with the click and keystrokes after it. Runs on the offscreen platform, so the numbers are Qt's
+// and ours, not the X server's.
 #include "app/quiz_pages.h"
 #include "attempt/module1.h"
 #include "runtime/fonts.h"
@@ -9,6 +10,7 @@
 #include "tests/pages/offscreen_screen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryFile>
@@ -16,6 +18,7 @@
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -138,6 +141,81 @@ void resultsClick(benchmark::State &state)
     discard(registry);
 }
 
+// Random bytes as text, as a stray paste of a binary file arrives: mostly replacement characters,
+// with controls and letters of many scripts between.
+QString randomText(qsizetype bytes)
+{
+    std::mt19937 random(1);
+    QByteArray data(bytes, Qt::Uninitialized);
+    for (char &byte : data)
+        byte = static_cast<char>(random());
+    return QString::fromUtf8(data);
+}
+
+// Ctrl+V into task 1's first box, which holds the keyboard when the page shows.
+struct BigPaste {
+    explicit BigPaste(const QString &text)
+        : registry(makeRegistry())
+        , page(shown(*registry, "Form2"))
+        , box(page.textBox("Text2"))
+    {
+        page.grab();
+        QGuiApplication::clipboard()->setText(text);
+    }
+    ~BigPaste() { discard(registry); }
+
+    void paste()
+    {
+        QTest::keyClick(page.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        repaint();
+    }
+
+    std::unique_ptr<runtime::PageRegistry> registry;
+    runtime::Page &page;
+    runtime::TextBox &box;
+};
+
+void bigPaste(benchmark::State &state, const QString &text)
+{
+    BigPaste big(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        big.box.clear();
+        repaint();
+        state.ResumeTiming();
+        big.paste();
+    }
+    state.counters["length"] = static_cast<double>(big.box.text().size());
+}
+
+void clickAfterBigPaste(benchmark::State &state, const QString &text)
+{
+    BigPaste big(text);
+    big.paste();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::keyClick(big.page.windowHandle(), Qt::Key_End);
+        repaint();
+        state.ResumeTiming();
+        // The cursor moves from the end to the middle of the box.
+        click(big.page, "Text2");
+        repaint();
+    }
+}
+
+// Two keystrokes an iteration, so that the text keeps its length: a digit typed and taken back.
+void keysAfterBigPaste(benchmark::State &state, const QString &text)
+{
+    BigPaste big(text);
+    big.paste();
+    for (auto _ : state) {
+        QTest::keyClick(big.page.windowHandle(), Qt::Key_Backspace);
+        repaint();
+        QTest::keyClick(big.page.windowHandle(), '7');
+        repaint();
+    }
+}
+
 void registerBenchmarks(bool prepared)
 {
     for (const runtime::PageRecord *layout : quizLayouts()) {
@@ -155,6 +233,16 @@ void registerBenchmarks(bool prepared)
     }
     benchmark::RegisterBenchmark("task1Check", task1Check)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("resultsClick", resultsClick)->Unit(benchmark::kMicrosecond);
+    const QString random = randomText(1 << 20);
+    const QString digits(16 << 20, QLatin1Char('7'));
+    for (const auto &[name, text] : {std::pair{"random1MiB", random}, std::pair{"digits16MiB", digits}}) {
+        benchmark::RegisterBenchmark((std::string("bigPaste/") + name).c_str(), bigPaste, text)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("clickAfterBigPaste/") + name).c_str(), clickAfterBigPaste, text)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("keysAfterBigPaste/") + name).c_str(), keysAfterBigPaste, text)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 // Fonts are loaded once per program; a first paint of any text pays for it, not one page.
@@ -164,12 +252,13 @@ void loadFonts()
     warm.grab();
 }
 
-// The offscreen platform cannot raise a window and says so on every show; X servers can.
+// The offscreen platform cannot raise a window and says so on every show; X servers can. Random
+// text names scripts no installed face shapes, and Qt says so for each.
 QtMessageHandler qtHandler = nullptr;
 
-void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void dropNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.contains("does not support raise()"))
+    if (!message.contains("does not support raise()") && !message.contains("OpenType support missing"))
         qtHandler(type, context, message);
 }
 
@@ -182,7 +271,7 @@ int main(int argc, char **argv)
     const bool prepared = argc > 1 && std::string_view(argv[1]) == "--prepared";
     QTemporaryFile screens;
     useOffscreenScreen(screens);
-    qtHandler = qInstallMessageHandler(dropRaiseWarnings);
+    qtHandler = qInstallMessageHandler(dropNoise);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::installFaceSubstitutions();

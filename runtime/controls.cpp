@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <limits>
 #include <optional>
 
 namespace runtime {
@@ -40,6 +39,12 @@ void place(QWidget &widget, const ControlRecord &record)
 
 } // namespace
 
+QPointer<QWidget> &pageOfLastPress()
+{
+    static QPointer<QWidget> page;
+    return page;
+}
+
 Label::Label(QWidget *page, const ControlRecord &record)
     : Clickable<QLabel>(page)
 {
@@ -65,7 +70,8 @@ TextBox::TextBox(QWidget *page, const ControlRecord &record)
 {
     place(*this, record);
     setAlignment((record.other.flags & Centred) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-    setMaxLength(std::numeric_limits<int>::max());
+    // QLineEdit shapes its whole text on every keystroke: 2,048 characters of any script still fit a frame.
+    setMaxLength(2048);
     setFocusPolicy(Qt::StrongFocus);
     setEnabled(!(record.other.flags & Disabled));
     applyColours();
@@ -78,8 +84,9 @@ void TextBox::applyColours()
         colours.setColor(QPalette::Text, *text);
     if (const auto background = resolve(colours_.background))
         colours.setColor(QPalette::Base, *background);
-    // A disabled box keeps its background and shows its text in a grey dark enough for a child
-    // to read the score on it.
+    // A disabled box keeps its background, the layout's or the platform's, and shows its text in a
+    // grey dark enough for a child to read the score on it.
+    colours.setColor(QPalette::Disabled, QPalette::Base, colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
     setPalette(colours);
 }

@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <functional>
 
 namespace runtime {
+
+// The page whose control took the latest press; null once that page has gone.
+QPointer<QWidget> &pageOfLastPress();
 
 // Raises Click when the left button is pressed and released over the control. Qt delivers no
 // mouse event to a disabled or hidden widget, so neither raises anything.
@@ -23,7 +27,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         pressed_ = event->button() == Qt::LeftButton;
+        pageOfLastPress() = this->window();
         event->accept();
+    }
+    // Qt sends the second press of a double click as this event to whatever is under the pointer
+    // by then. It is a press only on the page that took the first one: a page that the first click
+    // brought up must not take the second as a click of its own.
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (pageOfLastPress() == this->window())
+            mousePressEvent(event);
+        else
+            event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {

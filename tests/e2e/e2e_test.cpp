@@ -38,6 +38,18 @@ TEST_F(QuizTest, TitlePictureLiesRightOfAPlainStripAndThePageCoversTheScreen)
         allPixels(screen, QRect(0, picture.bottom() + 2, screenSize.width(), screenSize.height()), isPlainGrey));
 }
 
+// The second click lands on task 1, which the first brought up; it must not take it on.
+TEST_F(QuizTest, DoubleClickOnContinueShowsTask1AndStaysThere)
+{
+    ASSERT_TRUE(quiz().doubleClickCentre(title::continueArea)) << quiz().lastError().toStdString();
+    ASSERT_TRUE(waitFor(Page::Task1));
+    // The key comes after both clicks, so once task 1 shows it, the second click has been handled.
+    ASSERT_TRUE(quiz().typeText(QStringLiteral("3")));
+    EXPECT_TRUE(quiz().waitUntil([](const QImage &screen) {
+        return shows(screen, Page::Task1) && glyphRuns(screen, rectOf(Page::Task1, "Text2").inside(3)).size() == 1;
+    })) << "task 1 did not stay with the typed digit in its first box";
+}
+
 // --- Ways out of the program ---
 
 struct ExitCase {

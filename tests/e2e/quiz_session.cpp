@@ -235,17 +235,24 @@ bool QuizSession::pagesAtOrigin()
     return true;
 }
 
-bool QuizSession::clickTwips(int x, int y)
+bool QuizSession::clickTwips(int x, int y, int times)
 {
+    // 60 ms between the clicks is well inside any double-click interval (Qt's default is 400 ms).
     return pagesAtOrigin() &&
            runTool(QStringLiteral("xdotool"),
                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x / twipsPerPixel),
-                    QString::number(y / twipsPerPixel), QStringLiteral("click"), QStringLiteral("1")});
+                    QString::number(y / twipsPerPixel), QStringLiteral("click"), QStringLiteral("--repeat"),
+                    QString::number(times), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
 }
 
 bool QuizSession::clickCentre(const TwipsRect &area)
 {
     return clickTwips(area.left + area.width / 2, area.top + area.height / 2);
+}
+
+bool QuizSession::doubleClickCentre(const TwipsRect &area)
+{
+    return clickTwips(area.left + area.width / 2, area.top + area.height / 2, 2);
 }
 
 bool QuizSession::typeText(const QString &text)

@@ -41,8 +41,10 @@ public:
 
     // Input. Each returns false (and sets lastError()) when the tool failed or, for clicks, when a
     // page is not where the layout puts it, so that a twips position would miss its control.
-    bool clickTwips(int x, int y);
+    bool clickTwips(int x, int y, int times = 1);
     bool clickCentre(const TwipsRect &area);
+    // Two clicks as quick as a child's double click, with the pointer still between them.
+    bool doubleClickCentre(const TwipsRect &area);
     bool typeText(const QString &text);
     bool key(const QString &name);
     // Asks the window manager to close the page on the screen; false without one.

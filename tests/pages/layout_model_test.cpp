@@ -23,6 +23,7 @@ constexpr ControlRecord controls[] = {
     textBox("Text2", 1800, 3000, 1500, 450, msSansSerif(12), {}, {.flags = Disabled, .tabIndex = 2}),
     textBox("Text3", 3450, 3000, 1500, 450, msSansSerif(12), {}, {.tabIndex = 3}),
     textBox("Text4", 5100, 3000, 1500, 450, msSansSerif(12), {}, {.tabIndex = 9}),
+    textBox("Text5", 6750, 3000, 1500, 450, msSansSerif(12), {defaultColour, lightYellow}, {.flags = Disabled, .tabIndex = 1}),
     label("Label3", 150, 4500, 1200, 3000, "раз два три четыре пять", msSansSerif(12), {black, white}),
     label("Label4", 1650, 4500, 3000, 1500, "первая\r\nвторая\r\nтретья", msSansSerif(12), {black, white}),
     label("Label5", 4950, 4500, 3000, 300, "первая\r\nвторая\r\nтретья", msSansSerif(12), {black, white}),
@@ -99,6 +100,13 @@ TEST_F(LayoutModel, FirstListedControlLiesOnTop)
     EXPECT_EQ(page->clicks["Image1"], 0);
 }
 
+TEST_F(LayoutModel, DoubleClickWithinThePageIsTwoClicks)
+{
+    QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(*page, "Image2"));
+    EXPECT_EQ(page->clicks["Image2"], 2);
+    EXPECT_EQ(page->clicks["Image1"], 0);
+}
+
 TEST_F(LayoutModel, HiddenControlIsNeitherDrawnNorHitUntilShown)
 {
     const QPoint centre = centreOf(*page, "Label2");
@@ -163,11 +171,33 @@ TEST_F(LayoutModel, DisabledBoxTakesNoFocusYetShowsItsText)
     EXPECT_GE(textLines("Text2"), 1);
 }
 
-TEST_F(LayoutModel, BoxesHaveNoLengthLimit)
+TEST_F(LayoutModel, DisabledBoxKeepsTheBackgroundItWouldHaveEnabled)
 {
-    const QString longText(100000, '7');
+    const QImage enabled = page->grab(page->textBox("Text1").geometry()).toImage();
+    const QRgb platform = enabled.pixel(enabled.rect().center());
+    const struct {
+        const char *box;
+        QRgb background;
+    } cases[] = {{"Text2", platform}, {"Text5", qRgb(255, 255, 192)}};
+    for (const auto &c : cases) {
+        // Inside the frame; the boxes are empty.
+        const QRect inside = page->textBox(c.box).geometry().adjusted(3, 3, -3, -3);
+        const QImage shown = page->grab(inside).toImage();
+        int others = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                others += shown.pixel(x, y) != c.background;
+        EXPECT_EQ(others, 0) << c.box << " shows " << QColor(shown.pixel(0, 0)).name().toStdString();
+    }
+}
+
+TEST_F(LayoutModel, BoxesHoldFarMoreThanAChildTypes)
+{
+    const QString longText(2048, '7');
     page->textBox("Text1").setText(longText);
     EXPECT_EQ(page->textBox("Text1").text(), longText);
+    page->textBox("Text1").setText(longText + "8");
+    EXPECT_EQ(page->textBox("Text1").text(), longText) << "beyond its limit a box keeps what fits";
 }
 
 TEST_F(LayoutModel, CaptionWrapsBetweenWordsBreaksAtCrLfAndIsClipped)

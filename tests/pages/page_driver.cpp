@@ -5,6 +5,7 @@
 #include "tasks/task_pages.h"
 
 #include <QApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -23,6 +24,13 @@ void clickAt(runtime::Page &page, QPoint position)
 }
 
 void click(runtime::Page &page, const char *control) { clickAt(page, centreOf(page, control)); }
+
+void clickAgainAt(runtime::Page &page, QPoint position)
+{
+    // QTest moves its clock past the interval after every click, so that clicks stay single.
+    QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    clickAt(page, position);
+}
 
 void typeText(runtime::Page &page, const QString &text)
 {

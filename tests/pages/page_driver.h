@@ -14,6 +14,9 @@ QPoint centreOf(const runtime::Page &page, const char *control);
 
 void clickAt(runtime::Page &page, QPoint position);
 void click(runtime::Page &page, const char *control);
+// The second click of a double click, on the page now under the pointer: within Qt's double-click
+// interval of the click sent last.
+void clickAgainAt(runtime::Page &page, QPoint position);
 void typeText(runtime::Page &page, const QString &text);
 void pressKey(runtime::Page &page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The name of the control that holds the keyboard focus, or empty.

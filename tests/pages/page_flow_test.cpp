@@ -100,6 +100,22 @@ TEST_F(PageFlow, UnloadRunsInsideTheClickAndTheNextLoadInsideTheUnload)
     EXPECT_EQ(pages.loadedCount(), 1u);
 }
 
+TEST_F(PageFlow, SecondClickOfADoubleClickDoesNothingOnThePageTheFirstBroughtUp)
+{
+    Page &a = showAndWait("PageA");
+    const QPoint image = centreOf(a, "Image1");
+    click(a, "Image1");
+    log.clear();
+    Page &b = *pages.reference("PageB");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    clickAgainAt(b, image);
+    ASSERT_TRUE(log.empty()) << "PageB took the second click";
+    EXPECT_TRUE(b.isVisible());
+    // A click of its own, after the double click, works as ever.
+    click(b, "Image1");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "PageB.Click begins"), 1);
+}
+
 TEST_F(PageFlow, PageShownAgainIsAFreshInstance)
 {
     Page &first = showAndWait("PageA");

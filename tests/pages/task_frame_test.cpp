@@ -6,6 +6,8 @@
 #include "tasks/task_page.h"
 #include "tests/pages/page_driver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -164,6 +166,30 @@ TEST_F(TaskFrameTest, BoxWithSeveralKeysScoresForTheOneItMatches)
     EXPECT_EQ(scoreFor("Text4", "6"), 5);
     EXPECT_EQ(scoreFor("Text4", "9"), 5);
     EXPECT_EQ(scoreFor("Text4", "7"), 0);
+}
+
+// A box holds 2,048 characters, typed and pasted together; the check reads what it holds.
+TEST_F(TaskFrameTest, PasteBeyondTheBoxesLimitIsCutThereAndReadAsCut)
+{
+    constexpr qsizetype limit = 2048;
+    struct Case {
+        QString typed, pasted;
+        int points;
+    } cases[] = {
+        {"", QString(limit, '3'), 0},
+        // Blanks are read past, so the 3 that is kept reads as 3, and whole it would read as 3999…
+        {"", QString(limit - 1, ' ') + "3" + QString(5000, '9'), 5},
+        {"3", QString(limit, ' ') + "9", 5},
+    };
+    for (const Case &c : cases) {
+        FrameTask &page = fresh();
+        typeText(page, c.typed);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        pressKey(page, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(page.textBox("Text1").text(), (c.typed + c.pasted).left(limit)) << c.typed.size() << " typed";
+        click(page, "Image1");
+        EXPECT_EQ(page.PageScore, c.points) << c.typed.size() << " typed, " << c.pasted.size() << " pasted";
+    }
 }
 
 TEST_F(TaskFrameTest, GroupEarnsOnceWhenEveryMemberHolds)

@@ -2,7 +2,9 @@
 // through real typing and clicks.
 #include "assets/pictures.h"
 #include "attempt/module1.h"
+#include "results/results_pages.h"
 #include "runtime/numbers.h"
+#include "runtime/units.h"
 #include "tasks/task_pages.h"
 #include "tests/pages/page_driver.h"
 
@@ -323,6 +325,29 @@ TEST_P(TaskWayOn, LeadsToTheFollowerAddingNothing)
     EXPECT_EQ(module1::TotalScore, arrival);
     EXPECT_FALSE(ended);
 }
+
+// The second click of a double click on the next picture lands on the page it brought up: on the
+// next task's next picture, or on the results page's way out where the two overlap.
+class TaskDoubleClick : public QuizTest, public testing::WithParamInterface<const tasks::TaskDefinition *> {};
+
+TEST_P(TaskDoubleClick, OnTheNextPictureStopsAtTheFollower)
+{
+    const tasks::TaskDefinition &task = *GetParam();
+    const auto pixels = [](const ControlRecord &r) { return runtime::twipsToPixels(r.left, r.top, r.width, r.height); };
+    const QRect next = pixels(row(task.layout, task.frame.nextPicture));
+    const QRect resultsExit = pixels(row(results::form8.layout, "Image3"));
+    ASSERT_TRUE(next.intersects(resultsExit));
+    const QPoint point = (next & resultsExit).center();
+
+    startAt(task.layout.name);
+    clickAt(shown(task.layout.name), point);
+    clickAgainAt(shown(task.frame.follower), point);
+    EXPECT_TRUE(isShown(task.frame.follower)) << "the second click left " << task.frame.follower;
+    EXPECT_FALSE(ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTasks, TaskDoubleClick, testing::ValuesIn(tasks::taskPages()),
+                         [](const auto &info) { return std::string(info.param->layout.name); });
 
 INSTANTIATE_TEST_SUITE_P(AllTasks, TaskWayOn, testing::Combine(testing::ValuesIn(tasks::taskPages()), testing::Bool()),
                          [](const auto &info) {

@@ -32,6 +32,16 @@ TEST_F(TitlePage, ContinueAreaLeadsToTaskOneWithTheTotalAtZero)
     EXPECT_EQ(pages.loadedCount(), 1u);
 }
 
+TEST_F(TitlePage, DoubleClickOnContinueShowsTaskOneAndStaysThere)
+{
+    runtime::Page &title = shown("Form1");
+    const QPoint continueArea = centreOf(title, "Label2");
+    click(title, "Label2");
+    clickAgainAt(shown("Form2"), continueArea);
+    EXPECT_TRUE(isShown("Form2")) << "the second click left task 1";
+    EXPECT_EQ(pages.loadedCount(), 1u);
+}
+
 TEST_F(TitlePage, ExitAreaEndsTheProgramAtOnce)
 {
     click(shown("Form1"), "Label1");
