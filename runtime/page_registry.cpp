@@ -1,10 +1,16 @@
 #include "runtime/page_registry.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace runtime {
+
+// Long enough for a window manager to hand the keyboard over, short enough that a page that never
+// gets it still replaces the old one at once to the eye.
+constexpr std::chrono::milliseconds handOverWait(300);
 
 PageRegistry::PageRegistry(std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
@@ -49,6 +55,7 @@ void PageRegistry::show(std::string_view name)
         return;
     Page &page = instance(name);
     page.present();
+    lastShown_ = &page;
     if (shown_)
         shown_(page);
 }
@@ -66,15 +73,30 @@ void PageRegistry::unload(Page &page)
     if (ended_ || !loaded || std::ranges::find(unloading_, &page) != unloading_.end())
         return;
     unloading_.push_back(&page);
+    lastShown_ = nullptr;
     page.Unload();
     std::erase(unloading_, &page);
     // A page that kept its reference would leave it dangling once the window goes.
     release(page);
     std::erase_if(loaded_, [&](const QPointer<Page> &p) { return p == &page || p.isNull(); });
-    page.hide();
-    page.deleteLater();
     std::erase_if(retired_, [](const QPointer<Page> &p) { return p.isNull(); });
     retired_.emplace_back(&page);
+
+    const QPointer<Page> old = &page;
+    const auto goes = [old] {
+        if (old && old->isVisible()) {
+            old->hide();
+            old->deleteLater();
+        }
+    };
+    const QPointer<Page> next = lastShown_;
+    if (next && next != &page && next->isVisible()) {
+        next->whenOnScreen(goes);
+        QObject::connect(next, &QObject::destroyed, &page, goes);
+        QTimer::singleShot(handOverWait, &page, goes);
+    } else {
+        goes();
+    }
     if (loadedCount() == 0)
         end();
 }

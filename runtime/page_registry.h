@@ -47,8 +47,9 @@ public:
     void onShow(std::function<void(const Page &)> shown) { shown_ = std::move(shown); }
     // Empties the page's global reference; the instance lives on until its unload has finished.
     void release(const Page &page);
-    // Runs the page's Unload handler inside the call, then the window goes. Ends the program
-    // when no page is left.
+    // Runs the page's Unload handler inside the call, then the window goes: at once when no page
+    // followed, else once the following page is on the screen and holds the keyboard, or after a
+    // short wait for a window system that never says so. Ends the program when no page is left.
     void unload(Page &page);
     // Stops the program at once; no Unload handler runs.
     void end();
@@ -59,6 +60,7 @@ public:
 private:
     std::function<void()> endProgram_;
     std::function<void(const Page &)> shown_;
+    QPointer<Page> lastShown_;
     std::map<std::string, Factory, std::less<>> factories_;
     std::map<std::string, Page *, std::less<>> references_;
     std::vector<QPointer<Page>> loaded_;

@@ -222,6 +222,19 @@ TEST_F(QuizTest, ResultsPageGradesTheAttemptAndRestartBeginsAfresh)
     EXPECT_TRUE(inkMask(shot(), glyphs[0]) == five) << "the new total is not 5";
 }
 
+// Keys typed straight after the click that brings up a task page, before it is seen, reach its
+// first box: some page holds the keyboard all through the hand-over.
+TEST_F(QuizTest, TypingAtOnceAfterTheClickReachesTheNextTask)
+{
+    ASSERT_TRUE(reach(Page::Task1));
+    ASSERT_TRUE(click(task::nextPicture(Page::Task1)));
+    ASSERT_TRUE(quiz().typeText(QStringLiteral("4")));
+    const TwipsRect first = rectOf(Page::Task2, taskOf(Page::Task2).frame.keys.front().box);
+    EXPECT_TRUE(quiz().waitUntil([&](const QImage &screen) {
+        return shows(screen, Page::Task2) && glyphRuns(screen, first.inside(3)).size() == 1;
+    })) << "the digit typed at once did not reach task 2's first box";
+}
+
 // --- Whole attempts ---
 
 // Every answer right, typed in each page's focus order straight after the page appears.
