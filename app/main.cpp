@@ -24,11 +24,14 @@ int main(int argc, char **argv)
         runtime::PageRegistry pages;
         addQuizPages(pages);
         pages.show("Form1");
-        // Once the title page is up, the other pages' pictures and text are made ready before
-        // a child can click on to them; before that they would only slow the title page down.
-        QTimer::singleShot(std::chrono::milliseconds(250), &app, [] {
-            prepareQuizPictures();
-            prepareQuizTextLater(1);
+        // Once the title page is up, the pages it leads to are made ready before a child can
+        // click on to them; before that they would only slow the title page down. From then on
+        // each page shown makes ready the pages it leads to.
+        QTimer::singleShot(std::chrono::milliseconds(250), &app, [&pages] {
+            for (const runtime::PageRecord *layout : quizLayouts())
+                if (const runtime::Page *shown = pages.reference(layout->name); shown && shown->isVisible())
+                    prepareAround(layout->name);
+            pages.onShow([](const runtime::Page &page) { prepareAround(page.pageName()); });
         });
         status = QApplication::exec();
     }

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -56,11 +57,35 @@ void click(runtime::Page &page, const char *control)
 // The changed controls repainted, as the child sees them.
 void repaint() { QCoreApplication::processEvents(); }
 
-// grab() lays out and paints every control and picture of the page.
-void showAndPaint(benchmark::State &state, const char *name)
+// A page that leads to this one, for the preparation a child's way to it would make; none for
+// the title page, which nothing leads to.
+const char *predecessorOf(std::string_view name)
+{
+    for (const runtime::PageRecord *layout : quizLayouts())
+        for (const runtime::PageRecord *next : reachableFrom(layout->name))
+            if (name == next->name)
+                return layout->name;
+    return nullptr;
+}
+
+// grab() lays out and paints every control and picture of the page. Cold, no picture is decoded
+// before the show; prepared, the page a child comes from has made it ready; warm, every picture
+// is already decoded and only the widgets are new.
+enum class Start { Cold, Prepared, Warm };
+
+void showAndPaint(benchmark::State &state, const char *name, Start start)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        if (start != Start::Warm)
+            runtime::keepPictures({});
+        if (start == Start::Prepared) {
+            prepareAround(predecessorOf(name));
+            runtime::waitForPreparation();
+            QCoreApplication::processEvents();
+        }
         auto registry = makeRegistry();
+        state.ResumeTiming();
         QPixmap painted = shown(*registry, name).grab();
         benchmark::DoNotOptimize(painted);
         state.PauseTiming();
@@ -191,32 +216,21 @@ void keysAfterBigPaste(benchmark::State &state, const QString &text)
     }
 }
 
-// What the program does while the title page is up: every page's pictures decoded in the
-// background and every page's text drawn once. Run first, it turns the first shows below into
-// the ones a child meets.
-void preparePages(benchmark::State &state)
-{
-    for (auto _ : state) {
-        prepareQuizPictures();
-        prepareQuizText();
-        runtime::waitForPreparation();
-    }
-}
-
-constexpr const char *pageNames[] = {"Form1", "Form2", "Form8", "Form9"};
-
 void registerBenchmarks(bool prepared)
 {
-    if (prepared)
-        benchmark::RegisterBenchmark("preparePages", preparePages)->Iterations(1)->Unit(benchmark::kMillisecond);
-    // Unprepared, the first show of each page decodes its pictures; later ones find them in the cache.
-    for (const char *name : pageNames)
-        benchmark::RegisterBenchmark((std::string("firstShowAndPaint/") + name).c_str(), showAndPaint, name)
-            ->Iterations(1)
+    for (const runtime::PageRecord *layout : quizLayouts()) {
+        const std::string name = layout->name;
+        benchmark::RegisterBenchmark(("firstShowAndPaint/" + name).c_str(), showAndPaint, layout->name, Start::Cold)
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
-    for (const char *name : pageNames)
-        benchmark::RegisterBenchmark((std::string("showAndPaint/") + name).c_str(), showAndPaint, name)
+        if (prepared && predecessorOf(layout->name))
+            benchmark::RegisterBenchmark(("preparedShowAndPaint/" + name).c_str(), showAndPaint, layout->name,
+                                         Start::Prepared)
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("showAndPaint/" + name).c_str(), showAndPaint, layout->name, Start::Warm)
             ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("task1Check", task1Check)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("resultsClick", resultsClick)->Unit(benchmark::kMicrosecond);
     const QString random = randomText(1 << 20);

@@ -61,4 +61,5 @@ private:
 
 } // namespace
 
-const PageDefinition intro::form1{page, [](PageRegistry &registry) { return std::make_unique<Form1>(registry); }};
+const PageDefinition intro::form1{
+    page, [](PageRegistry &registry) -> std::unique_ptr<Page> { return std::make_unique<Form1>(registry); }};

@@ -58,4 +58,5 @@ private:
 
 } // namespace
 
-const PageDefinition intro::form9{page, [](PageRegistry &registry) { return std::make_unique<Form9>(registry); }};
+const PageDefinition intro::form9{
+    page, [](PageRegistry &registry) -> std::unique_ptr<Page> { return std::make_unique<Form9>(registry); }};

@@ -74,4 +74,5 @@ private:
 
 } // namespace
 
-const PageDefinition results::form8{page, [](PageRegistry &registry) { return std::make_unique<Form8>(registry); }};
+const PageDefinition results::form8{
+    page, [](PageRegistry &registry) -> std::unique_ptr<Page> { return std::make_unique<Form8>(registry); }};

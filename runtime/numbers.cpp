@@ -12,11 +12,19 @@ namespace {
 bool isIgnored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Beyond the double range a magnitude above 1 overflows and one below 1 underflows.
+// A point halfway between two doubles has at most 767 significant digits, so the first 800 and
+// whether any nonzero digit follows them settle the nearest double of a decimal.
+constexpr std::size_t keptDigits = 800;
+// With no more than the kept digits, a decimal magnitude beyond this overflows or underflows.
+constexpr long beyondRange = 1000;
+
+// Beyond the double range a magnitude above 1 overflows and one below 1 underflows (to a plain
+// zero: a negative zero would print as "-0").
 double outOfRange(bool negative, long magnitude)
 {
-    const double value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
-    return negative ? -value : value;
+    if (magnitude <= 0)
+        return 0.0;
+    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
 // The decimal magnitude (position of the first significant digit) of mantissa digits with an
@@ -63,47 +71,67 @@ double ReadNumber(std::string_view text)
         ++i;
     }
 
-    // Only the accepted characters reach std::from_chars, which would take "inf" or "nan".
-    std::string mantissa;
+    // The accepted digits are normalised to 0.ddd times ten to the magnitude, so that from_chars
+    // sees a short text of its own grammar (it would also take "inf" or "nan") whatever the length.
+    std::string number = negative ? "-0." : "0.";
+    std::int64_t magnitude = 0;
+    std::size_t kept = 0;
     bool point = false;
-    bool anyDigit = false;
-    for (skip(); i < text.size(); ++i, skip()) {
+    bool significant = false;
+    bool nonzeroDropped = false;
+    for (; i < text.size(); ++i) {
         const char c = text[i];
+        if (isIgnored(c))
+            continue;
         if (isDigit(c)) {
-            mantissa += c;
-            anyDigit = true;
+            significant = significant || c != '0';
+            if (!significant) {
+                if (point)
+                    --magnitude;
+                continue;
+            }
+            if (!point)
+                ++magnitude;
+            if (kept < keptDigits) {
+                number += c;
+                ++kept;
+            } else {
+                nonzeroDropped = nonzeroDropped || c != '0';
+            }
         } else if (c == '.' && !point) {
-            mantissa += c;
             point = true;
         } else {
             break;
         }
     }
-    if (!anyDigit)
+    if (!significant)
         return 0.0;
+    if (nonzeroDropped)
+        number += '1';
+    else
+        number.erase(number.find_last_not_of('0') + 1);
 
-    long exponent = 0;
+    // The digit count fits an int64; an exponent saturated far beyond that, joined to the count,
+    // gives the same result as the written one.
+    constexpr __int128 saturated = __int128{1} << 100;
+    __int128 exponent = 0;
+    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         skip();
-        bool negativeExponent = false;
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        constexpr long saturated = 1'000'000; // far beyond any double exponent
-        for (skip(); i < text.size() && isDigit(text[i]); ++i, skip())
-            exponent = std::min(saturated, exponent * 10 + (text[i] - '0'));
-        if (negativeExponent)
-            exponent = -exponent;
+        for (; i < text.size() && (isDigit(text[i]) || isIgnored(text[i])); ++i)
+            if (isDigit(text[i]))
+                exponent = std::min(saturated, exponent * 10 + (text[i] - '0'));
     }
 
-    const long magnitude = leadingMagnitude(mantissa) + exponent;
-    std::string number = negative ? "-" : "";
-    number += mantissa;
-    if (exponent != 0)
-        number += 'e' + std::to_string(exponent);
-    return parse(number, negative, magnitude);
+    const __int128 joined = magnitude + (negativeExponent ? -exponent : exponent);
+    const long shown = static_cast<long>(std::clamp<__int128>(joined, -beyondRange, beyondRange));
+    number += 'e' + std::to_string(shown);
+    return parse(number, negative, shown);
 }
 
 std::string numberToText(double value)

@@ -12,8 +12,9 @@ namespace runtime {
 // line feeds are ignored wherever they stand; one leading sign; the full stop is the only decimal
 // separator; an exponent needs at least one digit after "e" or "E"; reading stops at the first
 // character that cannot continue the number; no number in front reads as 0. No prefixes (&H).
-// A number beyond the double range reads as the largest finite double of its sign, one too small
-// to hold as 0, so the result is always finite.
+// However long its digits and exponent, the number reads as its nearest double. A number beyond
+// the double range reads as the largest finite double of its sign, one too small to hold as 0,
+// so the result is always finite.
 double ReadNumber(std::string_view text);
 
 // Writes a number as text with 15 significant digits, as a general-format decimal.

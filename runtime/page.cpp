@@ -8,10 +8,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace runtime {
 
@@ -91,8 +93,27 @@ void Page::present()
         (*first)->setFocus(Qt::OtherFocusReason);
 }
 
+void Page::whenOnScreen(std::function<void()> then)
+{
+    onScreen_ = std::move(then);
+    handOverIfOnScreen();
+}
+
+void Page::handOverIfOnScreen()
+{
+    if (!onScreen_ || !painted_ || !isActiveWindow())
+        return;
+    // After the paint event the frame still has to reach the screen; a queued call comes after.
+    QTimer::singleShot(0, this, [this] {
+        if (auto then = std::exchange(onScreen_, nullptr))
+            then();
+    });
+}
+
 bool Page::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] { handOverIfOnScreen(); });
     // Windows hear of a new system palette; the boxes' system colours follow it.
     if (event->type() == QEvent::ApplicationPaletteChange)
         for (TextBox *box : focusOrder_)
@@ -102,6 +123,8 @@ bool Page::event(QEvent *event)
 
 void Page::paintEvent(QPaintEvent *)
 {
+    painted_ = true;
+    handOverIfOnScreen();
     if (!record_.picture)
         return;
     QPainter painter(this);

@@ -23,6 +23,9 @@ public:
     // Brings the page into view over the whole screen and gives the keyboard to its first
     // enabled text box.
     void present();
+    // Runs `then` once the page has painted its first frame and holds the keyboard, so that the
+    // page it takes over from can go without leaving a frame with no page on the screen.
+    void whenOnScreen(std::function<void()> then);
 
     // Controls by their layout names; a name the layout lacks is a programming error.
     Label &label(const char *name) const;
@@ -42,10 +45,14 @@ private:
     template <typename Control>
     Control &control(const char *name, const char *kind) const;
 
+    void handOverIfOnScreen();
+
     PageRegistry &registry_;
     const PageRecord &record_;
     const double scale_;
     std::vector<TextBox *> focusOrder_;
+    bool painted_ = false;
+    std::function<void()> onScreen_;
 };
 
 } // namespace runtime

@@ -1,10 +1,16 @@
 #include "runtime/page_registry.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace runtime {
+
+// Long enough for a window manager to hand the keyboard over, short enough that a page that never
+// gets it still replaces the old one at once to the eye.
+constexpr std::chrono::milliseconds handOverWait(300);
 
 PageRegistry::PageRegistry(std::function<void()> endProgram)
     : endProgram_(endProgram ? std::move(endProgram) : [] { QCoreApplication::exit(0); })
@@ -23,33 +29,21 @@ PageRegistry::~PageRegistry()
 
 void PageRegistry::add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
 
-void PageRegistry::redirect(std::string from, std::string to) { redirects_[std::move(from)] = std::move(to); }
-
-std::string PageRegistry::resolve(std::string_view name) const
-{
-    std::string target(name);
-    for (auto found = redirects_.find(target); found != redirects_.end() && !factories_.contains(target);
-         found = redirects_.find(target))
-        target = found->second;
-    return target;
-}
-
 Page *PageRegistry::reference(std::string_view name) const
 {
-    const auto found = references_.find(resolve(name));
+    const auto found = references_.find(name);
     return found == references_.end() ? nullptr : found->second;
 }
 
 Page &PageRegistry::instance(std::string_view name)
 {
-    const std::string target = resolve(name);
-    if (Page *existing = reference(target))
+    if (Page *existing = reference(name))
         return *existing;
-    const auto factory = factories_.find(target);
+    const auto factory = factories_.find(name);
     if (factory == factories_.end())
-        throw std::invalid_argument("no page named " + target);
+        throw std::invalid_argument("no page named " + std::string(name));
     Page *page = factory->second(*this).release();
-    references_[target] = page;
+    references_[factory->first] = page;
     loaded_.emplace_back(page);
     page->Load();
     return *page;
@@ -59,7 +53,11 @@ void PageRegistry::show(std::string_view name)
 {
     if (ended_)
         return;
-    instance(name).present();
+    Page &page = instance(name);
+    page.present();
+    lastShown_ = &page;
+    if (shown_)
+        shown_(page);
 }
 
 void PageRegistry::release(const Page &page)
@@ -75,15 +73,30 @@ void PageRegistry::unload(Page &page)
     if (ended_ || !loaded || std::ranges::find(unloading_, &page) != unloading_.end())
         return;
     unloading_.push_back(&page);
+    lastShown_ = nullptr;
     page.Unload();
     std::erase(unloading_, &page);
     // A page that kept its reference would leave it dangling once the window goes.
     release(page);
     std::erase_if(loaded_, [&](const QPointer<Page> &p) { return p == &page || p.isNull(); });
-    page.hide();
-    page.deleteLater();
     std::erase_if(retired_, [](const QPointer<Page> &p) { return p.isNull(); });
     retired_.emplace_back(&page);
+
+    const QPointer<Page> old = &page;
+    const auto goes = [old] {
+        if (old && old->isVisible()) {
+            old->hide();
+            old->deleteLater();
+        }
+    };
+    const QPointer<Page> next = lastShown_;
+    if (next && next != &page && next->isVisible()) {
+        next->whenOnScreen(goes);
+        QObject::connect(next, &QObject::destroyed, &page, goes);
+        QTimer::singleShot(handOverWait, &page, goes);
+    } else {
+        goes();
+    }
     if (loadedCount() == 0)
         end();
 }

@@ -16,10 +16,11 @@ namespace runtime {
 
 class PageRegistry;
 
-// A page as a program knows it: its layout, which also names it, and how to make it.
+// A page as a program knows it: its layout, which also names it, and how to make it. Constant
+// data, so that a list of pages can be read at any time.
 struct PageDefinition {
     const PageRecord &layout;
-    std::function<std::unique_ptr<Page>(PageRegistry &)> make;
+    std::unique_ptr<Page> (*make)(PageRegistry &);
 };
 
 class PageRegistry {
@@ -34,8 +35,6 @@ public:
 
     void add(std::string name, Factory factory);
     void add(const PageDefinition &page) { add(page.layout.name, page.make); }
-    // Shows `to` wherever `from` is asked for, while `from` has no page of its own.
-    void redirect(std::string from, std::string to);
 
     // The page's global instance: a fresh, loaded one when the reference is empty.
     Page &instance(std::string_view name);
@@ -44,10 +43,13 @@ public:
 
     // Loads the page where needed and brings it into view; returns at once.
     void show(std::string_view name);
+    // Called with every page brought into view from now on.
+    void onShow(std::function<void(const Page &)> shown) { shown_ = std::move(shown); }
     // Empties the page's global reference; the instance lives on until its unload has finished.
     void release(const Page &page);
-    // Runs the page's Unload handler inside the call, then the window goes. Ends the program
-    // when no page is left.
+    // Runs the page's Unload handler inside the call, then the window goes: at once when no page
+    // followed, else once the following page is on the screen and holds the keyboard, or after a
+    // short wait for a window system that never says so. Ends the program when no page is left.
     void unload(Page &page);
     // Stops the program at once; no Unload handler runs.
     void end();
@@ -56,11 +58,10 @@ public:
     std::size_t loadedCount() const;
 
 private:
-    std::string resolve(std::string_view name) const;
-
     std::function<void()> endProgram_;
+    std::function<void(const Page &)> shown_;
+    QPointer<Page> lastShown_;
     std::map<std::string, Factory, std::less<>> factories_;
-    std::map<std::string, std::string, std::less<>> redirects_;
     std::map<std::string, Page *, std::less<>> references_;
     std::vector<QPointer<Page>> loaded_;
     std::vector<Page *> unloading_;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QScreen>
+#include <QSet>
 #include <QString>
 #include <QThreadPool>
 #include <future>
@@ -23,7 +24,7 @@ struct Key {
 size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.path, key.size.width(), key.size.height()); }
 
 // A decode is entered before it starts, so that the GUI thread and the preparing thread never
-// decode the same picture twice. Entries are never removed: references to them stay valid.
+// decode the same picture twice.
 struct Cache {
     std::mutex mutex;
     QHash<Key, std::shared_future<QImage>> images;
@@ -65,30 +66,49 @@ QThreadPool &preparation()
     return pool;
 }
 
-} // namespace
-
-const QImage &picture(const char *path, QSize size)
-{
-    // The shared state lives in the cache for good, so the reference outlives the future.
-    return decode(Key{QString::fromUtf8(path), size}).get();
-}
-
-const QImage &picture(const char *path) { return picture(path, QSize()); }
-
-void preparePictures(const PageRecord &page)
+// The pictures the page shows, at the device size it shows each at on the primary screen.
+QList<Key> shownBy(const PageRecord &page)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    const auto prepare = [](Key key) { preparation().start([key = std::move(key)] { decode(key); }); };
+    QList<Key> keys;
     if (page.picture)
-        prepare({QString::fromUtf8(page.picture), QSize()});
+        keys.append({QString::fromUtf8(page.picture), QSize()});
     const double scale = pageScale(page);
     for (const ControlRecord &control : page.controls) {
         if (control.kind != ControlKind::Image || !control.content)
             continue;
         const QSize shown = twipsToPixels(control.left, control.top, control.width, control.height, scale).size();
-        prepare({QString::fromUtf8(control.content), (QSizeF(shown) * ratio).toSize()});
+        keys.append({QString::fromUtf8(control.content), (QSizeF(shown) * ratio).toSize()});
     }
+    return keys;
+}
+
+} // namespace
+
+QImage picture(const char *path, QSize size) { return decode(Key{QString::fromUtf8(path), size}).get(); }
+
+QImage picture(const char *path) { return picture(path, QSize()); }
+
+void preparePictures(const PageRecord &page)
+{
+    for (const Key &key : shownBy(page))
+        preparation().start([key] { decode(key); });
+}
+
+void keepPictures(std::span<const PageRecord *const> pages)
+{
+    QSet<Key> kept;
+    for (const PageRecord *page : pages)
+        for (const Key &key : shownBy(*page))
+            kept.insert(key);
+    Cache &shared = cache();
+    const std::lock_guard lock(shared.mutex);
+    // A decode still under way is left to finish; the next call lets it go if nothing wants it.
+    shared.images.removeIf([&](const auto &entry) {
+        return !kept.contains(entry.key()) &&
+               entry.value().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 bool pictureReady(const char *path, QSize size)

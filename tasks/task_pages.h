@@ -6,7 +6,7 @@
 
 namespace tasks {
 
-extern const TaskDefinition form2;
+extern const TaskDefinition form2, form3, form4, form5, form6, form7;
 
 std::span<const TaskDefinition *const> taskPages();
 

@@ -46,7 +46,7 @@ TEST_F(QuizTest, DoubleClickOnContinueShowsTask1AndStaysThere)
     // The key comes after both clicks, so once task 1 shows it, the second click has been handled.
     ASSERT_TRUE(quiz().typeText(QStringLiteral("3")));
     EXPECT_TRUE(quiz().waitUntil([](const QImage &screen) {
-        return shows(screen, Page::Task1) && glyphRuns(screen, task1::answerBoxes[0].inside(3)).size() == 1;
+        return shows(screen, Page::Task1) && glyphRuns(screen, rectOf(Page::Task1, "Text2").inside(3)).size() == 1;
     })) << "task 1 did not stay with the typed digit in its first box";
 }
 
@@ -159,18 +159,22 @@ TEST_P(CloseRequestTest, TakesThePagesWayOn)
 INSTANTIATE_TEST_SUITE_P(Pages, CloseRequestTest,
                          testing::Values(CloseCase{Page::Title, CloseBy::AltF4, std::nullopt, "TitleEnds"},
                                          CloseCase{Page::About, CloseBy::Message, Page::Task1, "AboutShowsTask1"},
-                                         CloseCase{Page::Task1, CloseBy::Message, Page::Results, "Task1MovesOn"},
+                                         CloseCase{Page::Task1, CloseBy::Message, Page::Task2, "Task1MovesOn"},
+                                         CloseCase{Page::Task6, CloseBy::AltF4, Page::Results, "Task6MovesOn"},
                                          CloseCase{Page::Results, CloseBy::AltF4, Page::Task1, "ResultsRestarts"}),
                          [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
 
 // --- Task 1 ---
 
 // The glyphs of the score box, left to right.
-QList<QRect> scoreGlyphs(const QImage &screen) { return glyphRuns(screen, task1::scoreBox.inside(3)); }
+QList<QRect> scoreGlyphs(const QImage &screen) { return glyphRuns(screen, task::scoreBox(Page::Task1).inside(3)); }
+
+const TwipsRect task1Boxes[] = {rectOf(Page::Task1, "Text2"), rectOf(Page::Task1, "Text3"),
+                                rectOf(Page::Task1, "Text4")};
 
 bool oneGlyphInEachBox(const QImage &screen)
 {
-    return std::ranges::all_of(task1::answerBoxes,
+    return std::ranges::all_of(task1Boxes,
                                [&](const TwipsRect &box) { return glyphRuns(screen, box.inside(3)).size() == 1; });
 }
 
@@ -181,7 +185,7 @@ void expectFifteen(const QList<QRect> &glyphs)
     EXPECT_LT(glyphs[0].width(), glyphs[1].width()) << "the first digit is not the narrow 1";
     EXPECT_LE(std::abs(glyphs[0].top() - glyphs[1].top()), 1) << "the digits do not stand on one line";
     const int middle = (glyphs[0].left() + glyphs[1].right()) / 2;
-    EXPECT_LE(std::abs(middle - task1::scoreBox.pixels().center().x()), 6) << "the score is not centred";
+    EXPECT_LE(std::abs(middle - task::scoreBox(Page::Task1).pixels().center().x()), 6) << "the score is not centred";
 }
 
 TEST_F(QuizTest, AnswersTypedWithoutAClickGoToTheirBoxesAndScoreFifteen)
@@ -218,7 +222,7 @@ TEST_F(QuizTest, AboutPageShowsTheBoardTextAndContinuesToTask1)
     // Task 1 reached this way has the keyboard in its first box too.
     ASSERT_TRUE(quiz().typeText(QStringLiteral("3")));
     EXPECT_TRUE(quiz().waitUntil([](const QImage &screen) {
-        return glyphRuns(screen, task1::answerBoxes[0].inside(3)).size() == 1;
+        return glyphRuns(screen, task1Boxes[0].inside(3)).size() == 1;
     })) << "the first box of task 1 did not take the typed digit";
 }
 
@@ -234,7 +238,8 @@ TEST_F(QuizTest, ResultsPageGradesTheAttemptAndRestartBeginsAfresh)
     ASSERT_NO_FATAL_FAILURE(expectFifteen(fifteen));
     const QImage five = inkMask(shot(), fifteen[1]);
 
-    ASSERT_TRUE(clickAndWaitFor(task1::nextPicture, Page::Results));
+    for (Page page : taskPages)
+        ASSERT_TRUE(moveOn(page));
     const QImage before = shot();
     EXPECT_TRUE(glyphRuns(before, results::scoreText.inside(4)).isEmpty());
     EXPECT_EQ(countPixels(before, results::gradeMessage.pixels(), isDarkRed), 0);
@@ -253,7 +258,7 @@ TEST_F(QuizTest, ResultsPageGradesTheAttemptAndRestartBeginsAfresh)
 
     // A new attempt: empty boxes, and a total from nothing, so one right answer shows just 5.
     ASSERT_TRUE(clickAndWaitFor(results::restartButton, Page::Task1));
-    for (const TwipsRect &box : task1::answerBoxes)
+    for (const TwipsRect &box : task1Boxes)
         EXPECT_TRUE(glyphRuns(shot(), box.inside(3)).isEmpty()) << "an answer box is not empty";
     EXPECT_TRUE(scoreGlyphs(shot()).isEmpty()) << "the score box is not empty";
     ASSERT_TRUE(answer({"3"}));
@@ -262,6 +267,88 @@ TEST_F(QuizTest, ResultsPageGradesTheAttemptAndRestartBeginsAfresh)
     const QList<QRect> glyphs = scoreGlyphs(shot());
     ASSERT_EQ(glyphs.size(), 1) << "the new total is not a single digit";
     EXPECT_TRUE(inkMask(shot(), glyphs[0]) == five) << "the new total is not 5";
+}
+
+// Keys typed straight after the click that brings up a task page, before it is seen, reach its
+// first box: some page holds the keyboard all through the hand-over.
+TEST_F(QuizTest, TypingAtOnceAfterTheClickReachesTheNextTask)
+{
+    ASSERT_TRUE(reach(Page::Task1));
+    ASSERT_TRUE(click(task::nextPicture(Page::Task1)));
+    ASSERT_TRUE(quiz().typeText(QStringLiteral("4")));
+    const TwipsRect first = rectOf(Page::Task2, taskOf(Page::Task2).frame.keys.front().box);
+    EXPECT_TRUE(quiz().waitUntil([&](const QImage &screen) {
+        return shows(screen, Page::Task2) && glyphRuns(screen, first.inside(3)).size() == 1;
+    })) << "the digit typed at once did not reach task 2's first box";
+}
+
+// --- Whole attempts ---
+
+// Every answer right, typed in each page's focus order straight after the page appears.
+struct TaskPlay {
+    Page page;
+    QStringList answers;
+    int total;
+};
+
+const TaskPlay bestAttempt[] = {
+    {Page::Task1, {"3", "1", "5"}, 15},
+    {Page::Task2, {"4", "2", "3"}, 30},
+    {Page::Task3, {"1", "2", "4", "3"}, 50},
+    {Page::Task4, {"3", "2"}, 60},
+    {Page::Task5, {"3", "3", "4", "1", "2", "1"}, 75},
+    {Page::Task6, {"1", "3", "4", "5", "8", "10", "6", "9", "7", "2"}, 125},
+};
+
+// The total the results page writes at the start of its box.
+std::optional<int> resultTotal(const QImage &screen)
+{
+    static const DigitReader digits = [] {
+        QFont font(QStringLiteral("Comic Sans MS"));
+        font.setPixelSize(24);
+        font.setBold(true);
+        font.setItalic(true);
+        return DigitReader(font);
+    }();
+    return digits.readLeading(screen, results::scoreText.inside(4), 8);
+}
+
+testing::AssertionResult showsGrade(QuizSession &quiz)
+{
+    if (quiz.waitUntil(
+            [](const QImage &screen) { return countPixels(screen, results::gradeMessage.pixels(), isDarkRed) > 200; }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no grade message appeared";
+}
+
+TEST_F(QuizTest, WholeAttemptWithEveryAnswerRightScores125AndANewAttemptStartsAtZero)
+{
+    ASSERT_TRUE(reach(Page::Task1));
+    for (const TaskPlay &task : bestAttempt) {
+        SCOPED_TRACE(pageName(task.page));
+        ASSERT_TRUE(answer(task.answers));
+        ASSERT_TRUE(checkAnswers(task.page));
+        keepShot(layoutName(task.page));
+        EXPECT_EQ(score(task.page), task.total);
+        ASSERT_TRUE(moveOn(task.page));
+    }
+    ASSERT_TRUE(click(results::scoreLabel));
+    ASSERT_TRUE(showsGrade(quiz()));
+    keepShot("graded");
+    EXPECT_EQ(resultTotal(shot()), 125);
+
+    ASSERT_TRUE(clickAndWaitFor(results::restartButton, Page::Task1));
+    ASSERT_TRUE(checkAnswers(Page::Task1));
+    EXPECT_EQ(score(Page::Task1), 0) << "the new attempt starts from nothing";
+}
+
+TEST_F(QuizTest, AttemptThatSkipsEveryTaskScoresNothing)
+{
+    ASSERT_TRUE(reach(Page::Results));
+    ASSERT_TRUE(click(results::scoreLabel));
+    ASSERT_TRUE(showsGrade(quiz()));
+    keepShot("graded");
+    EXPECT_EQ(resultTotal(shot()), 0);
 }
 
 } // namespace

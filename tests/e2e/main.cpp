@@ -1,11 +1,13 @@
 // Runs the end-to-end tests under the window manager the command line names:
 // --window-manager=none (a bare X server) or --window-manager=openbox.
 #include "options.h"
+#include "runtime/fonts.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
@@ -42,7 +44,15 @@ int main(int argc, char **argv)
     argv[argc] = nullptr;
 
     testing::InitGoogleTest(&argc, argv);
-    // QProcess wants an application object; the tests themselves run no event loop.
-    QCoreApplication application(argc, argv);
+    // QProcess wants an application object, and the digit reader draws text; the tests
+    // themselves run no event loop and show no window.
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.end(), {platform, offscreen});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    QGuiApplication application(count, arguments.data());
+    // The digit reader draws in the faces the program draws in.
+    runtime::installFaceSubstitutions();
     return RUN_ALL_TESTS();
 }

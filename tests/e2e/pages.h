@@ -1,60 +1,89 @@
 #pragma once
-// Where the controls of each page lie, and how a screenshot tells the pages apart.
+// Where the controls of each page lie, taken from the program's own layouts, and how a
+// screenshot tells the pages apart.
+#include "app/quiz_pages.h"
 #include "screen.h"
+#include "tasks/task_pages.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace e2e {
 
-enum class Page { Title, About, Task1, Results };
+enum class Page { Title, About, Task1, Task2, Task3, Task4, Task5, Task6, Results };
 
-inline const char *pageName(Page page)
+inline constexpr Page taskPages[] = {Page::Task1, Page::Task2, Page::Task3, Page::Task4, Page::Task5, Page::Task6};
+
+inline bool isTask(Page page) { return page >= Page::Task1 && page <= Page::Task6; }
+
+inline const tasks::TaskDefinition &taskOf(Page page)
+{
+    return *tasks::taskPages()[static_cast<std::size_t>(page) - static_cast<std::size_t>(Page::Task1)];
+}
+
+inline const char *layoutName(Page page)
 {
     switch (page) {
     case Page::Title:
-        return "title page";
+        return "Form1";
     case Page::About:
-        return "about page";
-    case Page::Task1:
-        return "task 1";
+        return "Form9";
     case Page::Results:
-        return "results page";
+        return "Form8";
+    default:
+        return taskOf(page).layout.name;
     }
-    return "?";
+}
+
+inline std::string pageName(Page page) { return layoutName(page); }
+
+// A control's rectangle as the page's layout gives it.
+inline TwipsRect rectOf(Page page, std::string_view control)
+{
+    for (const runtime::PageRecord *layout : quizLayouts()) {
+        if (std::string_view(layout->name) != layoutName(page))
+            continue;
+        for (const runtime::ControlRecord &row : layout->controls)
+            if (control == row.name)
+                return {row.left, row.top, row.width, row.height};
+    }
+    throw std::invalid_argument(std::string(layoutName(page)) + " has no " + std::string(control));
 }
 
 namespace title {
-inline constexpr TwipsRect picture{120, 0, 15135, 11055};
-inline constexpr TwipsRect aboutArea{12120, 6720, 2775, 1215};
-inline constexpr TwipsRect continueArea{12120, 8040, 2895, 975};
-inline constexpr TwipsRect exitArea{12360, 9120, 2535, 1095};
+inline const TwipsRect picture = rectOf(Page::Title, "Image1");
+inline const TwipsRect aboutArea = rectOf(Page::Title, "Label3");
+inline const TwipsRect continueArea = rectOf(Page::Title, "Label2");
+inline const TwipsRect exitArea = rectOf(Page::Title, "Label1");
 // Inside the yellow title band, clear of its rounded ends.
 inline constexpr TwipsRect band{600, 300, 13800, 1200};
 inline constexpr TwipsRect belowBand{300, 1950, 11400, 600};
 } // namespace title
 
 namespace about {
-inline constexpr TwipsRect boardText{1080, 840, 6495, 4815};
+inline const TwipsRect boardText = rectOf(Page::About, "Label1");
 inline constexpr int bareBoardX = 1500, bareBoardY = 4800; // green board below the text
-inline constexpr TwipsRect continueButton{1080, 7560, 2295, 735};
-inline constexpr TwipsRect exitButton{1080, 8640, 2295, 735};
+inline const TwipsRect continueButton = rectOf(Page::About, "Image3");
+inline const TwipsRect exitButton = rectOf(Page::About, "Image2");
 } // namespace about
 
-namespace task1 {
-inline constexpr TwipsRect answerBoxes[] = {{960, 6480, 1335, 615}, {5400, 6480, 1335, 675}, {9840, 6480, 1335, 735}};
-inline constexpr TwipsRect checkPicture{12840, 720, 2295, 3015};
-inline constexpr TwipsRect scoreBox{13200, 4560, 1575, 735};
-inline constexpr TwipsRect nextPicture{12840, 8040, 2175, 2535};
+namespace task {
+inline TwipsRect checkPicture(Page page) { return rectOf(page, taskOf(page).frame.checkPicture); }
+inline TwipsRect scoreBox(Page page) { return rectOf(page, taskOf(page).frame.scoreBox); }
+inline TwipsRect nextPicture(Page page) { return rectOf(page, taskOf(page).frame.nextPicture); }
 inline constexpr int bareX = 11000, bareY = 1200; // between the instruction and the right column
-} // namespace task1
+} // namespace task
 
 namespace results {
-inline constexpr TwipsRect heading{0, 0, 14535, 1695};
-inline constexpr TwipsRect scoreLabel{4560, 3240, 5535, 735};
-inline constexpr TwipsRect scoreText{4440, 4200, 5535, 1095};
-inline constexpr TwipsRect gradeMessage{2760, 5520, 8775, 495};
-inline constexpr TwipsRect picture{5160, 6360, 4215, 4335};
-inline constexpr TwipsRect thanks{960, 7920, 3015, 1455};
-inline constexpr TwipsRect restartButton{10920, 7800, 2535, 855};
-inline constexpr TwipsRect exitButton{10920, 9000, 2535, 855};
+inline const TwipsRect heading = rectOf(Page::Results, "Label1");
+inline const TwipsRect scoreLabel = rectOf(Page::Results, "Label11");
+inline const TwipsRect scoreText = rectOf(Page::Results, "Text1");
+inline const TwipsRect gradeMessage = rectOf(Page::Results, "Label3");
+inline const TwipsRect picture = rectOf(Page::Results, "Image1");
+inline const TwipsRect thanks = rectOf(Page::Results, "Label4");
+inline const TwipsRect restartButton = rectOf(Page::Results, "Image2");
+inline const TwipsRect exitButton = rectOf(Page::Results, "Image3");
 inline constexpr int bareX = 15000, bareY = 1200; // right of the heading
 } // namespace results
 
@@ -62,11 +91,21 @@ inline constexpr int bareX = 15000, bareY = 1200; // right of the heading
 // the screen (Xvfb's bare root is black).
 inline QRgb screenCorner(const QImage &shot) { return shot.pixel(screenSize.width() - 1, screenSize.height() - 1); }
 
-// A text box's white field; a point left of its centre is clear of a digit and of the cursor.
-inline bool whiteBoxAt(const QImage &shot, const TwipsRect &box)
+// A text box's field in the background its layout gives it; a point left of its centre is clear
+// of a digit and of the cursor.
+inline bool boxAt(const QImage &shot, const runtime::PageRecord &layout, std::string_view name)
 {
-    const QRect pixels = box.pixels();
-    return isWhite(shot.pixel(pixels.left() + 10, pixels.center().y()));
+    for (const runtime::ControlRecord &row : layout.controls) {
+        if (name != row.name)
+            continue;
+        const runtime::Colour &background = row.colours.background;
+        const QColor field = background.kind == runtime::Colour::Kind::Rgb
+                                 ? QColor(background.red, background.green, background.blue)
+                                 : QColor(Qt::white);
+        const QRect pixels = TwipsRect{row.left, row.top, row.width, row.height}.pixels();
+        return near(shot.pixel(pixels.left() + 10, pixels.center().y()), field, 2);
+    }
+    return false;
 }
 
 inline bool shows(const QImage &shot, Page page)
@@ -81,14 +120,17 @@ inline bool shows(const QImage &shot, Page page)
     case Page::About:
         return isBoardGreen(pixelAt(shot, about::bareBoardX, about::bareBoardY).rgb()) &&
                countPixels(shot, about::boardText.pixels(), isBoardInk) > 1000 && isPlainGrey(screenCorner(shot));
-    case Page::Task1:
-        return isPeach(pixelAt(shot, task1::bareX, task1::bareY).rgb()) && isPeach(screenCorner(shot)) &&
-               std::ranges::all_of(task1::answerBoxes, [&](const TwipsRect &box) { return whiteBoxAt(shot, box); });
     case Page::Results:
         return isPeach(screenCorner(shot)) && countPixels(shot, results::heading.pixels(), isDarkRed) > 1000 &&
                isPeach(pixelAt(shot, results::bareX, results::bareY).rgb());
+    default: {
+        // A task page: the peach page with every answer box of this page where its layout puts it.
+        const tasks::TaskDefinition &shown = taskOf(page);
+        return isPeach(pixelAt(shot, task::bareX, task::bareY).rgb()) && isPeach(screenCorner(shot)) &&
+               std::ranges::all_of(shown.frame.keys,
+                                   [&](const tasks::KeyRow &row) { return boxAt(shot, shown.layout, row.box); });
     }
-    return false;
+    }
 }
 
 } // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the end-to-end tests: a fresh X server and program per test, on its title page,
 // and the steps a child takes from page to page.
+#include "digits.h"
 #include "options.h"
 #include "pages.h"
 #include "quiz_session.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace e2e {
 
@@ -67,25 +69,44 @@ protected:
         return clicked ? waitFor(page) : clicked;
     }
 
-    // From the title page to the given one, by the way a child would go.
+    // From the title page to the given one, by the way a child would go, leaving every task
+    // page on the way by its next picture.
     testing::AssertionResult reach(Page page)
     {
-        switch (page) {
-        case Page::Title:
+        if (page == Page::Title)
             return testing::AssertionSuccess();
-        case Page::About:
+        if (page == Page::About)
             return clickAndWaitFor(title::aboutArea, Page::About);
-        case Page::Task1:
-            return clickAndWaitFor(title::continueArea, Page::Task1);
-        case Page::Results: {
-            testing::AssertionResult onTask1 = reach(Page::Task1);
-            return onTask1 ? clickAndWaitFor(task1::nextPicture, Page::Results) : onTask1;
+        testing::AssertionResult on = clickAndWaitFor(title::continueArea, Page::Task1);
+        for (Page task : taskPages) {
+            if (!on || task == page)
+                return on;
+            on = moveOn(task);
         }
-        }
-        return testing::AssertionFailure() << "no way to that page";
+        return on;
     }
 
-    // Types the answers into the boxes of task 1 one after another, moving on with Tab.
+    // Leaves a task page by its next picture for the page that follows it.
+    testing::AssertionResult moveOn(Page task)
+    {
+        const Page follower = task == Page::Task6 ? Page::Results : static_cast<Page>(static_cast<int>(task) + 1);
+        return clickAndWaitFor(task::nextPicture(task), follower);
+    }
+
+    // The total a task page's score box shows, or none when it shows no number.
+    std::optional<int> score(Page page)
+    {
+        static const DigitReader digits = [] {
+            QFont font(QStringLiteral("MS Sans Serif"));
+            font.setPixelSize(16);
+            font.setBold(true);
+            font.setItalic(true);
+            return DigitReader(font);
+        }();
+        return digits.read(shot(), task::scoreBox(page).inside(3));
+    }
+
+    // Types the answers into the boxes of the page shown one after another, moving on with Tab.
     testing::AssertionResult answer(const QStringList &answers)
     {
         for (qsizetype i = 0; i < answers.size(); ++i) {
@@ -96,13 +117,13 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    testing::AssertionResult checkAnswers()
+    testing::AssertionResult checkAnswers(Page page = Page::Task1)
     {
-        testing::AssertionResult clicked = click(task1::checkPicture);
+        testing::AssertionResult clicked = click(task::checkPicture(page));
         if (!clicked)
             return clicked;
-        if (quiz().waitUntil(
-                [](const QImage &screen) { return !glyphRuns(screen, task1::scoreBox.inside(3)).isEmpty(); }))
+        const QRect box = task::scoreBox(page).inside(3);
+        if (quiz().waitUntil([&](const QImage &screen) { return !glyphRuns(screen, box).isEmpty(); }))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "no score appeared: " << quiz().lastError().toStdString();
     }

@@ -34,8 +34,13 @@ void clickAgainAt(runtime::Page &page, QPoint position)
 
 void typeText(runtime::Page &page, const QString &text)
 {
-    for (QChar c : text)
-        QTest::keyClick(page.windowHandle(), c.toLatin1());
+    // Letters beyond Latin-1 have no key of QTest's; they arrive as the text of an unknown key.
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(page.windowHandle(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, page.windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void pressKey(runtime::Page &page, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -95,7 +95,10 @@ TEST_F(PageFlow, UnloadRunsInsideTheClickAndTheNextLoadInsideTheUnload)
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(pages.reference("PageB")->isVisible());
     EXPECT_EQ(pages.reference("PageA"), nullptr);
-    EXPECT_TRUE(a.isNull() || !a->isVisible()) << "the window is gone";
+    // Until the next page is on the screen the old one stays, so no frame shows no page.
+    EXPECT_TRUE(a && a->isVisible()) << "the window went before the next page was on the screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.isNull() || !a->isVisible(); })) << "the window is not gone";
+    EXPECT_TRUE(pages.reference("PageB")->isActiveWindow());
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(pages.loadedCount(), 1u);
 }
@@ -134,12 +137,12 @@ TEST_F(PageFlow, PageShownAgainIsAFreshInstance)
 
 TEST_F(PageFlow, CloseRequestActsAsTheWayOn)
 {
-    Page &a = showAndWait("PageA");
+    QPointer<Page> a = &showAndWait("PageA");
     log.clear();
-    EXPECT_FALSE(a.close()) << "the window goes through the unload, not by itself";
+    EXPECT_FALSE(a->close()) << "the window goes through the unload, not by itself";
     EXPECT_EQ(log.front(), "PageA.Unload begins");
     EXPECT_TRUE(pages.reference("PageB")->isVisible());
-    EXPECT_FALSE(a.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.isNull() || !a->isVisible(); }));
     EXPECT_EQ(ends, 0);
 }
 
@@ -178,13 +181,6 @@ TEST_F(PageFlow, UnloadOfAPageThatIsAlreadyUnloadingRunsItsHandlerOnce)
     EXPECT_EQ(std::count(log.begin(), log.end(), "PageA.Unload begins"), 1);
 }
 
-TEST_F(PageFlow, RedirectStandsInForAPageThatIsNotBuilt)
-{
-    pages.redirect("PageMissing", "PageB");
-    pages.show("PageMissing");
-    EXPECT_NE(pages.reference("PageB"), nullptr);
-    EXPECT_EQ(pages.reference("PageMissing"), pages.reference("PageB"));
-    EXPECT_THROW(pages.show("PageUnknown"), std::invalid_argument);
-}
+TEST_F(PageFlow, UnknownPageIsAnError) { EXPECT_THROW(pages.show("PageUnknown"), std::invalid_argument); }
 
 } // namespace

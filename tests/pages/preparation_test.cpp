@@ -1,14 +1,18 @@
-// The pictures a page shows are decoded in the background before it is first shown, at the size
-// it shows them, and a page painted meanwhile still paints them whole. Runs in a process of its
-// own, so that no other test has decoded a picture before it.
+// The pictures of the pages a child can reach next are decoded in the background before they are
+// shown, at the size they show them, the others are let go, and a page painted meanwhile still
+// paints them whole. Runs in a process of its own, so that no other test has decoded a picture
+// before it.
 #include "app/quiz_pages.h"
 #include "assets/pictures.h"
 #include "runtime/pictures.h"
+#include "runtime/units.h"
 #include "tasks/task_pages.h"
 #include "tests/pages/page_driver.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -32,26 +36,52 @@ std::pair<int, int> readyImages(const runtime::Page &page)
 
 class PicturePreparation : public QuizTest {};
 
-TEST_F(PicturePreparation, PreparesEveryPageAtItsShownSizesAndPaintsTheSameMeanwhile)
+TEST_F(PicturePreparation, PaintsTheSameWhilePreparing)
 {
-    const auto make = [this](const runtime::PageRecord &layout) { return pages.instance(layout.name).grab(); };
     const runtime::PageRecord &task1 = tasks::taskPages().front()->layout;
-    ASSERT_EQ(readyImages(pages.instance(task1.name)).first, 0) << "another test decoded pictures in this process";
-
-    prepareQuizPictures();
+    runtime::Page &page = pages.instance(task1.name);
+    ASSERT_EQ(readyImages(page).first, 0) << "another test decoded pictures in this process";
+    prepareAround("Form1");
     // Painted while the preparing thread works through the same pictures.
-    const QImage during = make(task1).toImage();
+    const QImage during = page.grab().toImage();
     runtime::waitForPreparation();
+    EXPECT_EQ(page.grab().toImage(), during);
+}
 
-    for (const runtime::PageRecord *layout : quizLayouts()) {
-        const auto [ready, images] = readyImages(pages.instance(layout->name));
-        EXPECT_GT(images, 0) << layout->name;
-        EXPECT_EQ(ready, images) << layout->name;
-        if (layout->picture) {
-            EXPECT_TRUE(runtime::pictureReady(layout->picture, QSize())) << layout->name;
+// The pictures a page shows, by name and the size it shows them at.
+QSet<std::pair<QString, QSize>> shownBy(const runtime::PageRecord &layout)
+{
+    QSet<std::pair<QString, QSize>> shown;
+    if (layout.picture)
+        shown.insert({layout.picture, QSize()});
+    for (const runtime::ControlRecord &row : layout.controls)
+        if (row.kind == runtime::ControlKind::Image)
+            shown.insert({row.content, runtime::twipsToPixels(row.left, row.top, row.width, row.height).size()});
+    return shown;
+}
+
+TEST_F(PicturePreparation, KeepsThePagesReachableFromTheShownOneAndNoOthers)
+{
+    for (const runtime::PageRecord *around : quizLayouts()) {
+        SCOPED_TRACE(around->name);
+        prepareAround(around->name);
+        runtime::waitForPreparation();
+        QSet<std::pair<QString, QSize>> kept = shownBy(*around);
+        for (const runtime::PageRecord *next : reachableFrom(around->name)) {
+            kept.unite(shownBy(*next));
+            const auto [ready, images] = readyImages(pages.instance(next->name));
+            EXPECT_GT(images, 0) << next->name;
+            EXPECT_EQ(ready, images) << next->name << " is not ready";
         }
+        for (const runtime::PageRecord *other : quizLayouts())
+            for (const auto &[path, size] : shownBy(*other))
+                if (!kept.contains({path, size})) {
+                    EXPECT_FALSE(runtime::pictureReady(path.toUtf8().constData(), size))
+                        << other->name << " " << path.toStdString();
+                }
     }
-    EXPECT_EQ(make(task1).toImage(), during);
+    EXPECT_FALSE(reachableFrom("Form1").empty());
+    EXPECT_EQ(reachableFrom("Form7").front()->name, std::string_view("Form8"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,7 +147,161 @@ INSTANTIATE_TEST_SUITE_P(Task1, TaskAnswers, testing::Values(
     Answers{"Form2", {"5", "3", "1"}, 0, 0},
     Answers{"Form2", {"3", "2", "4"}, 0, 5},
     Answers{"Form2", {}, 0, 0}));
+
+// Focus Text4, Text5, Text6: the old woman, the crocodile, the big-eared one.
+INSTANTIATE_TEST_SUITE_P(Task2, TaskAnswers, testing::Values(
+    Answers{"Form3", {"4", "2", "3"}, 15, 15},
+    Answers{"Form3", {"4", "4", "4"}, 0, 5},
+    Answers{"Form3", {"2", "2", "2"}, 0, 5},
+    Answers{"Form3", {"3", "3", "3"}, 0, 5},
+    Answers{"Form3", {"1", "1", "1"}, 0, 0},
+    Answers{"Form3", {"2", "3", "4"}, 0, 0},
+    Answers{"Form3", {"2", "4", "3"}, 0, 5},
+    Answers{"Form3", {"4.5"}, 0, 0},
+    Answers{"Form3", {"3.9"}, 0, 0},
+    Answers{"Form3", {"4.00"}, 0, 5},
+    Answers{"Form3", {"", "2", "3"}, 0, 10},
+    Answers{"Form3", {}, 15, 0}));
+
+// Focus Text1 to Text4: the owl, the girl, the mole, the pigs; Text4 compared through text.
+INSTANTIATE_TEST_SUITE_P(Task3, TaskAnswers, testing::Values(
+    Answers{"Form4", {"1", "2", "4", "3"}, 30, 20},
+    Answers{"Form4", {"1", "2", "3", "4"}, 0, 10},
+    Answers{"Form4", {"", "", "", "3"}, 0, 5},
+    Answers{"Form4", {"", "", "", "03"}, 0, 5},
+    Answers{"Form4", {"", "", "", "2.5"}, 0, 0},
+    Answers{"Form4", {"", "", "", "3.5"}, 0, 0},
+    Answers{"Form4", {"3", "3", "3", "3"}, 0, 5},
+    Answers{"Form4", {"4", "4", "4", "4"}, 0, 5},
+    Answers{"Form4", {}, 30, 0}));
+
+// Focus Text3 (the second row) first, then Text6 (the first row).
+INSTANTIATE_TEST_SUITE_P(Task4, TaskAnswers, testing::Values(
+    Answers{"Form5", {"3", "2"}, 40, 10},
+    Answers{"Form5", {"3"}, 0, 5},
+    Answers{"Form5", {"", "2"}, 0, 5},
+    Answers{"Form5", {"2", "3"}, 0, 0},
+    Answers{"Form5", {"3", "3"}, 0, 5},
+    Answers{"Form5", {"2", "2"}, 0, 5},
+    Answers{"Form5", {"1", "1"}, 0, 0},
+    Answers{"Form5", {"три", "два"}, 0, 0},
+    Answers{"Form5", {}, 0, 0}));
+
+// Focus Text2, Text4, Text6, Text7, Text8, Text9. The order column reads Text2, Text8, Text7,
+// Text6 from the top; the wrong-picture boxes are Text4 and Text9. An exact half rounds away from
+// zero, and a number beyond the 16-bit range rounds to nothing and earns nothing there.
+INSTANTIATE_TEST_SUITE_P(Task5, TaskAnswers, testing::Values(
+    Answers{"Form6", {"3", "3", "4", "1", "2", "1"}, 60, 15},
+    Answers{"Form6", {"3", "1", "4", "1", "2", "3"}, 0, 15},
+    Answers{"Form6", {"", "1", "", "", "", "1"}, 0, 10},
+    Answers{"Form6", {"", "3", "", "", "", "3"}, 0, 10},
+    Answers{"Form6", {"", "3.4"}, 0, 0},
+    Answers{"Form6", {"", "2.6"}, 0, 0},
+    Answers{"Form6", {"", "", "", "", "", "3.4"}, 0, 5},
+    Answers{"Form6", {"", "", "", "", "", "2.6"}, 0, 5},
+    Answers{"Form6", {"", "", "", "", "", "1.2"}, 0, 0},
+    Answers{"Form6", {"", "", "", "", "", "2.5"}, 0, 5},
+    Answers{"Form6", {"", "", "", "", "", "3.5"}, 0, 0},
+    Answers{"Form6", {"3", "", "4.4", "1", "2"}, 0, 5},
+    Answers{"Form6", {"3", "", "3.6", "1", "2"}, 0, 5},
+    Answers{"Form6", {"3", "", "3.5", "1", "2"}, 0, 5},
+    Answers{"Form6", {"3", "", "4.5", "1", "2"}, 0, 0},
+    Answers{"Form6", {"3", "", "4.6", "1", "2"}, 0, 0},
+    Answers{"Form6", {"3", "", "4", "1.2", "2"}, 0, 0},
+    Answers{"Form6", {"3", "", "5", "1", "2"}, 0, 0},
+    Answers{"Form6", {"1", "", "4", "3", "2"}, 0, 0},
+    Answers{"Form6", {"3", "3", "4", "1", "2", "40000"}, 0, 10},
+    Answers{"Form6", {"3", "3", "1e9", "1", "2", "1"}, 0, 10},
+    Answers{"Form6", {"", "", "-32769", "", "", "-1e300"}, 0, 0},
+    Answers{"Form6", {}, 0, 0}));
+
+// Focus Text3, then Text6 to Text14 by number. Left boxes (the school things): Text3, Text11,
+// Text12, Text13, Text14; right boxes: Text6 to Text10.
+INSTANTIATE_TEST_SUITE_P(Task6, TaskAnswers, testing::Values(
+    Answers{"Form7", {"1", "3", "4", "5", "8", "10", "6", "9", "7", "2"}, 75, 50},
+    Answers{"Form7", {"2", "10", "8", "5", "4", "3", "7", "9", "6", "1"}, 0, 50},
+    Answers{"Form7", {"1", "3", "3", "3", "3", "3", "1", "1", "1", "1"}, 0, 50},
+    Answers{"Form7", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, 0, 25},
+    Answers{"Form7", {"3", "1", "2", "6", "7", "9", "4", "5", "8", "10"}, 0, 0},
+    Answers{"Form7", {"6"}, 0, 5},
+    Answers{"Form7", {"6.5"}, 0, 0},
+    Answers{"Form7", {"", "", "", "10"}, 0, 5},
+    Answers{"Form7", {"", "", "", "", "", "", "10"}, 0, 0},
+    Answers{"Form7", {"", "", "", "", "", "", "7"}, 0, 5},
+    Answers{"Form7", {"", "", "", "", "", "", "7.5"}, 0, 0},
+    Answers{"Form7", {}, 60, 0}));
 // clang-format on
+
+// A page opens with the focus in the first box of its order, and Tab runs through the order and
+// back to its start, passing over the disabled score box.
+struct FocusOrder {
+    const char *page;
+    std::vector<const char *> order;
+};
+
+class TaskFocus : public QuizTest, public testing::WithParamInterface<FocusOrder> {};
+
+TEST_P(TaskFocus, OpensInTheFirstBoxAndTabRunsThroughTheOrder)
+{
+    const FocusOrder &f = GetParam();
+    startAt(f.page);
+    runtime::Page &page = shown(f.page);
+    EXPECT_EQ(focusedControl().toStdString(), f.order.front());
+    for (std::size_t i = 1; i <= f.order.size(); ++i) {
+        pressKey(page, Qt::Key_Tab);
+        EXPECT_EQ(focusedControl().toStdString(), f.order[i % f.order.size()]);
+    }
+    pressKey(page, Qt::Key_Backtab);
+    EXPECT_EQ(focusedControl().toStdString(), f.order.back());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AllTasks, TaskFocus, testing::Values(
+    FocusOrder{"Form2", {"Text2", "Text3", "Text4"}},
+    FocusOrder{"Form3", {"Text4", "Text5", "Text6"}},
+    FocusOrder{"Form4", {"Text1", "Text2", "Text3", "Text4"}},
+    FocusOrder{"Form5", {"Text3", "Text6"}},
+    FocusOrder{"Form6", {"Text2", "Text4", "Text6", "Text7", "Text8", "Text9"}},
+    FocusOrder{"Form7", {"Text3", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14"}}));
+// clang-format on
+
+// After a check the fields hold the last readings of the boxes that share them.
+TEST_F(QuizTest, Task5FieldsHoldTheOrderColumnAfterACheck)
+{
+    startAt("Form6");
+    auto &page = static_cast<tasks::TaskPage &>(shown("Form6"));
+    for (const auto &[box, text] : {std::pair{"Text4", "3"},
+                                    {"Text9", "2.6"},
+                                    {"Text2", "3"},
+                                    {"Text8", "2.5"},
+                                    {"Text7", "1"},
+                                    {"Text6", "3.6"}})
+        page.textBox(box).setText(QString::fromUtf8(text));
+    click(page, "Image10");
+    EXPECT_EQ(page.PageScore, 10);
+    EXPECT_EQ(page.AnswerNumber1, 3) << "Text2";
+    EXPECT_EQ(page.AnswerNumber2, 2.5) << "Text8";
+    EXPECT_EQ(page.AnswerNumber3, 1) << "Text7";
+    EXPECT_EQ(page.AnswerRounded, std::optional<std::int16_t>(4)) << "Text6, rounded";
+}
+
+TEST_F(QuizTest, Task6FieldsHoldTheRightGroupAfterACheck)
+{
+    startAt("Form7");
+    auto &page = static_cast<tasks::TaskPage &>(shown("Form7"));
+    const std::pair<const char *, const char *> typed[] = {
+        {"Text3", "1"}, {"Text13", "2"}, {"Text14", "6"}, {"Text12", "7"}, {"Text11", "9"},
+        {"Text6", "3"}, {"Text9", "4"},  {"Text10", "5"}, {"Text7", "8"},  {"Text8", "10"}};
+    for (const auto &[box, text] : typed)
+        page.textBox(box).setText(text);
+    click(page, "Image2");
+    EXPECT_EQ(page.PageScore, 50);
+    EXPECT_EQ(page.AnswerNumber1, 3) << "Text6";
+    EXPECT_EQ(page.AnswerNumber2, 4) << "Text9";
+    EXPECT_EQ(page.AnswerNumber3, 5) << "Text10";
+    EXPECT_EQ(page.AnswerNumber4, 8) << "Text7";
+    EXPECT_EQ(page.AnswerText, "10") << "Text8";
+}
 
 // Every task page leaves by its next picture, or a close request, for the page its frame names,
 // adding nothing without a check.
