@@ -15,7 +15,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName("Зорникс");
     QApplication::setApplicationVersion("1.00");
     QApplication::setDesktopFileName("ru.zorniks.Quiz");
-    QApplication::setWindowIcon(quizIcon());
     // The pages decide when the program ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::installFaceSubstitutions();
@@ -28,6 +27,9 @@ int main(int argc, char **argv)
         // click on to them; before that they would only slow the title page down. From then on
         // each page shown makes ready the pages it leads to.
         QTimer::singleShot(std::chrono::milliseconds(250), &app, [&pages] {
+            // Loading the icon's images takes longer than the title page does; no window
+            // manager needs the icon before the first page is up.
+            QApplication::setWindowIcon(quizIcon());
             for (const runtime::PageRecord *layout : quizLayouts())
                 if (const runtime::Page *shown = pages.reference(layout->name); shown && shown->isVisible())
                     prepareAround(layout->name);
