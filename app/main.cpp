@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
+#include <malloc.h>
 
 int main(int argc, char **argv)
 {
+    // Decoded pictures come and go with the pages a child can reach. A fixed threshold keeps
+    // their buffers in mappings of their own, which go back to the system when a picture is let
+    // go; glibc would otherwise raise it after the first and keep the freed buffers in its heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName("zorniks-quiz");
     QApplication::setApplicationDisplayName("Зорникс");

@@ -1,7 +1,9 @@
 // The real program on a real X server, driven with the pointer and the keyboard.
 #include "quiz_test.h"
 
+#include <iostream>
 #include <optional>
+#include <string>
 
 namespace e2e {
 namespace {
@@ -340,6 +342,34 @@ TEST_F(QuizTest, WholeAttemptWithEveryAnswerRightScores125AndANewAttemptStartsAt
     ASSERT_TRUE(clickAndWaitFor(results::restartButton, Page::Task1));
     ASSERT_TRUE(checkAnswers(Page::Task1));
     EXPECT_EQ(score(Page::Task1), 0) << "the new attempt starts from nothing";
+}
+
+// Memory follows what a child can see next, not how many pages or attempts came before: the
+// second of two whole attempts peaks no higher than the first.
+TEST_F(QuizTest, SecondAttemptTakesNoMoreMemoryThanTheFirst)
+{
+    ASSERT_TRUE(reach(Page::Task1));
+    long peaks[2] = {0, 0};
+    for (long &peak : peaks) {
+        for (const TaskPlay &task : bestAttempt) {
+            ASSERT_TRUE(answer(task.answers));
+            ASSERT_TRUE(checkAnswers(task.page));
+            peak = std::max(peak, quiz().residentKiB());
+            ASSERT_TRUE(moveOn(task.page));
+            peak = std::max(peak, quiz().residentKiB());
+        }
+        ASSERT_TRUE(click(results::scoreLabel));
+        ASSERT_TRUE(showsGrade(quiz()));
+        peak = std::max(peak, quiz().residentKiB());
+        ASSERT_TRUE(clickAndWaitFor(results::restartButton, Page::Task1));
+        peak = std::max(peak, quiz().residentKiB());
+    }
+    RecordProperty("first_attempt_peak_kib", std::to_string(peaks[0]));
+    RecordProperty("second_attempt_peak_kib", std::to_string(peaks[1]));
+    std::cout << "peak RSS: first attempt " << peaks[0] << " KiB, second " << peaks[1] << " KiB\n";
+    ASSERT_GT(peaks[0], 0);
+    // Slack for the glyphs and caches that the first attempt's last pages fill for good.
+    EXPECT_LE(peaks[1], peaks[0] + 2048);
 }
 
 TEST_F(QuizTest, AttemptThatSkipsEveryTaskScoresNothing)

@@ -348,4 +348,17 @@ QString QuizSession::programOutput()
     return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
 }
 
+long QuizSession::residentKiB()
+{
+    if (!programRunning())
+        return 0;
+    QFile status(QStringLiteral("/proc/%1/status").arg(program_->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
 } // namespace e2e

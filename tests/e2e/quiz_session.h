@@ -60,6 +60,8 @@ public:
     bool waitUntil(const std::function<bool(const QImage &)> &shows, Timeout timeout = Timeout(10000));
     ExitResult waitForExit(Timeout timeout = Timeout(10000));
     bool programRunning();
+    // The program's resident memory now, in KiB; 0 when it is not running.
+    long residentKiB();
     QString programOutput();
 
     // Where the visible pages of the program are, in pixels; empty when the tool failed.
