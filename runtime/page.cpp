@@ -136,7 +136,7 @@ void Page::paintEvent(QPaintEvent *)
 void Page::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    registry_.unload(*this);
+    registry_.closeRequested(*this);
 }
 
 } // namespace runtime

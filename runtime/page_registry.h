@@ -51,6 +51,9 @@ public:
     // followed, else once the following page is on the screen and holds the keyboard, or after a
     // short wait for a window system that never says so. Ends the program when no page is left.
     void unload(Page &page);
+    // A close request from the window system: an unload of the page. One that reaches a page on
+    // its way out, still on the screen while the page after it comes up, is meant for that one.
+    void closeRequested(Page &page);
     // Stops the program at once; no Unload handler runs.
     void end();
 

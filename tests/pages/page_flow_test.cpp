@@ -146,6 +146,20 @@ TEST_F(PageFlow, CloseRequestActsAsTheWayOn)
     EXPECT_EQ(ends, 0);
 }
 
+// A close request can reach the old page while the next one is coming up over it; the child
+// meant the page now in front.
+TEST_F(PageFlow, CloseRequestToAPageOnItsWayOutClosesTheOneAfterIt)
+{
+    QPointer<Page> a = &showAndWait("PageA");
+    click(*a, "Image1");
+    ASSERT_TRUE(a && a->isVisible()) << "the old page should still be on the screen";
+    log.clear();
+    a->close();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "PageB.Unload begins");
+    EXPECT_NE(pages.reference("PageA"), nullptr) << "PageB's way on shows PageA again";
+}
+
 TEST_F(PageFlow, UnloadThatLeavesNoPageEndsTheProgramAfterItsHandlerReturns)
 {
     Page &last = showAndWait("PageLast");
