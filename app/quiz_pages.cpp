@@ -73,9 +73,3 @@ void prepareAround(std::string_view page)
         kept.push_back(shown);
     runtime::keepPictures(kept);
 }
-
-void prepareQuizText()
-{
-    for (const runtime::PageRecord *layout : quizLayouts())
-        runtime::prepareText(*layout);
-}

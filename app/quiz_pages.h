@@ -2,7 +2,6 @@
 // The one list of the quiz's pages.
 #include "runtime/page_registry.h"
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,5 +21,3 @@ std::vector<const runtime::PageRecord *> reachableFrom(std::string_view page);
 // not the size of the quiz.
 void prepareAround(std::string_view page);
 
-// Opens every page's fonts and draws its glyphs once; takes a few milliseconds of the GUI thread.
-void prepareQuizText();
