@@ -20,4 +20,3 @@ std::vector<const runtime::PageRecord *> reachableFrom(std::string_view page);
 // that the click that brings one up finds it ready. Memory follows what a child can see next,
 // not the size of the quiz.
 void prepareAround(std::string_view page);
-

@@ -106,7 +106,7 @@ void PageRegistry::closeRequested(Page &page)
     const bool leaving = std::ranges::any_of(retired_, [&](const QPointer<Page> &p) { return p == &page; });
     const bool shownLoaded =
         lastShown_ && std::ranges::any_of(loaded_, [&](const QPointer<Page> &p) { return p == lastShown_; });
-    unload(leaving && page.isVisible() && shownLoaded ? *lastShown_ : page);
+    unload(leaving && shownLoaded ? *lastShown_ : page);
 }
 
 void PageRegistry::end()

@@ -52,7 +52,8 @@ public:
     // short wait for a window system that never says so. Ends the program when no page is left.
     void unload(Page &page);
     // A close request from the window system: an unload of the page. One that reaches a page on
-    // its way out, still on the screen while the page after it comes up, is meant for that one.
+    // its way out (the window manager may still have counted it as the one with the keyboard when
+    // the child pressed the keys) is meant for the page that took over.
     void closeRequested(Page &page);
     // Stops the program at once; no Unload handler runs.
     void end();
