@@ -348,6 +348,8 @@ TEST_F(QuizTest, WholeAttemptWithEveryAnswerRightScores125AndANewAttemptStartsAt
 // second of two whole attempts peaks no higher than the first.
 TEST_F(QuizTest, SecondAttemptTakesNoMoreMemoryThanTheFirst)
 {
+    if (QUIZ_SANITIZED)
+        GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so memory grows by design";
     ASSERT_TRUE(reach(Page::Task1));
     long peaks[2] = {0, 0};
     for (long &peak : peaks) {
