@@ -9,14 +9,18 @@ namespace runtime {
 double pageScale(const PageRecord &page)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? pageScale(page, screen->availableGeometry().size()) : 1.0;
+}
+
+double pageScale(const PageRecord &page, QSize available)
+{
     int right = 0, bottom = 0;
     for (const ControlRecord &control : page.controls) {
         right = std::max(right, control.left + control.width);
         bottom = std::max(bottom, control.top + control.height);
     }
-    if (!screen || right == 0 || bottom == 0)
+    if (right == 0 || bottom == 0)
         return 1.0;
-    const QSize available = screen->availableGeometry().size();
     if (twipsToPixels(right) <= available.width() && twipsToPixels(bottom) <= available.height())
         return 1.0;
     // A pixel short of the screen leaves room for rounding an edge and a size up.

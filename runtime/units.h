@@ -34,5 +34,7 @@ inline int pointsToPixels(double points, double scale = 1.0)
 // The one factor, across and down alike, that the page is shown at: 1 where the primary screen's
 // available area holds the page's controls, less where it does not, so that all of them are on it.
 double pageScale(const PageRecord &page);
+// The same for an available area of that size.
+double pageScale(const PageRecord &page, QSize available);
 
 } // namespace runtime

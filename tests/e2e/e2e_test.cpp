@@ -1,5 +1,6 @@
 // The real program on a real X server, driven with the pointer and the keyboard.
 #include "quiz_test.h"
+#include "runtime/units.h"
 
 #include <iostream>
 #include <optional>
@@ -67,7 +68,7 @@ QRect drawnArea(const QImage &shot)
 
 class SmallScreenTest : public testing::TestWithParam<QSize> {};
 
-TEST_P(SmallScreenTest, TitlePageScaledOntoTheScreenLeadsToTask1)
+TEST_P(SmallScreenTest, PagesScaledOntoTheScreenLeadFromTitleThroughEveryTaskToResults)
 {
     const QSize screen = GetParam();
     QuizSession quiz(windowManagerUnderTest(), screen);
@@ -87,11 +88,39 @@ TEST_P(SmallScreenTest, TitlePageScaledOntoTheScreenLeadsToTask1)
 
     const QPointF continueArea = title::continueArea.pixels().center();
     ASSERT_TRUE(quiz.clickPixels((continueArea * scale).toPoint())) << quiz.lastError().toStdString();
-    // Task 1 covers the screen in peach, with no heading in the dark red of the results page.
+
+    // Each task page, scaled by its own factor, shows its answer boxes where that puts them; a
+    // check and its next picture are clicked where they are drawn.
+    const auto centre = [&](const runtime::PageRecord &layout, const TwipsRect &area) {
+        const double factor = runtime::pageScale(layout, screen);
+        return QPoint(runtime::twipsToPixels(area.left + area.width / 2, factor),
+                      runtime::twipsToPixels(area.top + area.height / 2, factor));
+    };
+    for (Page page : taskPages) {
+        SCOPED_TRACE(pageName(page));
+        const tasks::TaskDefinition &task = taskOf(page);
+        const auto boxesShown = [&](const QImage &shot) {
+            return isPeach(shot.pixel(shot.width() - 1, shot.height() - 1)) &&
+                   std::ranges::all_of(task.frame.keys, [&](const tasks::KeyRow &row) {
+                       const TwipsRect box = rectOf(page, row.box);
+                       const QPoint at = centre(task.layout, {box.left, box.top, box.width / 4, box.height});
+                       return isWhite(shot.pixel(at)) || near(shot.pixel(at), QColor(255, 255, 192), 2);
+                   });
+        };
+        ASSERT_TRUE(quiz.waitUntil(boxesShown)) << quiz.lastError().toStdString();
+        ASSERT_TRUE(quiz.clickPixels(centre(task.layout, task::checkPicture(page))));
+        const TwipsRect score = task::scoreBox(page);
+        const QPoint scoreAt = centre(task.layout, score);
+        ASSERT_TRUE(quiz.waitUntil([&](const QImage &shot) {
+            const QRect glyphs(scoreAt - QPoint(20, 8), QSize(40, 16));
+            return !glyphRuns(shot, glyphs).isEmpty();
+        })) << "no score appeared";
+        ASSERT_TRUE(quiz.clickPixels(centre(task.layout, task::nextPicture(page))));
+    }
     EXPECT_TRUE(quiz.waitUntil([](const QImage &shot) {
         return isPeach(shot.pixel(shot.width() - 1, shot.height() - 1)) &&
-               countPixels(shot, QRect(0, 0, shot.width(), shot.height() / 8), isDarkRed) < 100;
-    })) << quiz.lastError().toStdString();
+               countPixels(shot, QRect(0, 0, shot.width(), shot.height() / 8), isDarkRed) > 1000;
+    })) << "the results page did not follow task 6";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreenTest, testing::Values(QSize(800, 600), QSize(1024, 600)),
