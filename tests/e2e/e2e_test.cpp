@@ -1,5 +1,6 @@
 // The real program on a real X server, driven with the pointer and the keyboard.
 #include "quiz_test.h"
+#include "runtime/fonts.h"
 #include "runtime/units.h"
 
 #include <iostream>
@@ -334,13 +335,7 @@ const TaskPlay bestAttempt[] = {
 // The total the results page writes at the start of its box.
 std::optional<int> resultTotal(const QImage &screen)
 {
-    static const DigitReader digits = [] {
-        QFont font(QStringLiteral("Comic Sans MS"));
-        font.setPixelSize(24);
-        font.setBold(true);
-        font.setItalic(true);
-        return DigitReader(font);
-    }();
+    static const DigitReader digits(runtime::toQFont(rowOf(Page::Results, "Text1").font));
     return digits.readLeading(screen, results::scoreText.inside(4), 8);
 }
 

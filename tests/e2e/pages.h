@@ -38,17 +38,24 @@ inline const char *layoutName(Page page)
 
 inline std::string pageName(Page page) { return layoutName(page); }
 
-// A control's rectangle as the page's layout gives it.
-inline TwipsRect rectOf(Page page, std::string_view control)
+// A control's row in the page's layout.
+inline const runtime::ControlRecord &rowOf(Page page, std::string_view control)
 {
     for (const runtime::PageRecord *layout : quizLayouts()) {
         if (std::string_view(layout->name) != layoutName(page))
             continue;
         for (const runtime::ControlRecord &row : layout->controls)
             if (control == row.name)
-                return {row.left, row.top, row.width, row.height};
+                return row;
     }
     throw std::invalid_argument(std::string(layoutName(page)) + " has no " + std::string(control));
+}
+
+// A control's rectangle as the page's layout gives it.
+inline TwipsRect rectOf(Page page, std::string_view control)
+{
+    const runtime::ControlRecord &row = rowOf(page, control);
+    return {row.left, row.top, row.width, row.height};
 }
 
 namespace title {

@@ -5,6 +5,7 @@
 #include "options.h"
 #include "pages.h"
 #include "quiz_session.h"
+#include "runtime/fonts.h"
 
 #include <QDir>
 #include <QStringList>
@@ -96,13 +97,8 @@ protected:
     // The total a task page's score box shows, or none when it shows no number.
     std::optional<int> score(Page page)
     {
-        static const DigitReader digits = [] {
-            QFont font(QStringLiteral("MS Sans Serif"));
-            font.setPixelSize(16);
-            font.setBold(true);
-            font.setItalic(true);
-            return DigitReader(font);
-        }();
+        // Every task page's score box has the same font.
+        static const DigitReader digits(runtime::toQFont(rowOf(page, taskOf(page).frame.scoreBox).font));
         return digits.read(shot(), task::scoreBox(page).inside(3));
     }
 
