@@ -178,6 +178,10 @@ TEST_P(CloseRequestTest, TakesThePagesWayOn)
 {
     const CloseCase &step = GetParam();
     ASSERT_TRUE(reach(step.page));
+    // Once the page it took over from has gone, the request can reach no other page; one that
+    // reaches the page on its way out is a case of the page tests.
+    ASSERT_TRUE(quiz().waitUntil([&](const QImage &) { return quiz().pageGeometries().size() == 1; }))
+        << "an old page stays on the screen";
     if (step.by == CloseBy::Message)
         ASSERT_TRUE(quiz().closeRequest()) << quiz().lastError().toStdString();
     else
