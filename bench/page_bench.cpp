@@ -252,16 +252,6 @@ void loadFonts()
     warm.grab();
 }
 
-// The offscreen platform cannot raise a window and says so on every show; X servers can. Random
-// text names scripts no installed face shapes, and Qt says so for each.
-QtMessageHandler qtHandler = nullptr;
-
-void dropNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (!message.contains("does not support raise()") && !message.contains("OpenType support missing"))
-        qtHandler(type, context, message);
-}
-
 } // namespace
 
 // page_bench [--prepared] [benchmark options]
@@ -271,7 +261,7 @@ int main(int argc, char **argv)
     const bool prepared = argc > 1 && std::string_view(argv[1]) == "--prepared";
     QTemporaryFile screens;
     useOffscreenScreen(screens);
-    qtHandler = qInstallMessageHandler(dropNoise);
+    quietOffscreenNoise();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::installFaceSubstitutions();

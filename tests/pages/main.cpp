@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     }
     QTemporaryFile screens;
     useOffscreenScreen(screens, screen);
+    quietOffscreenNoise();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::installFaceSubstitutions();

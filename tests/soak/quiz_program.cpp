@@ -13,24 +13,11 @@
 
 namespace soak {
 
-namespace {
-
-QtMessageHandler qtMessages = nullptr;
-
-// The offscreen platform warns at every page brought up; in a long run that would bury the rest.
-void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message != "This plugin does not support raise()")
-        qtMessages(type, context, message);
-}
-
-} // namespace
-
 int runTests(int argc, char **argv)
 {
     QTemporaryFile screens;
     useOffscreenScreen(screens);
-    qtMessages = qInstallMessageHandler(withoutRaiseWarnings);
+    quietOffscreenNoise();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::installFaceSubstitutions();
